@@ -1,0 +1,101 @@
+// The local judge of the cutting problem, as a library: it reads a test file,
+// starts a solver as a child process and plays the protocol against it.
+// hew_judge is a thin command line over run_judge; the tests call it directly
+// and compare the transcript line by line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace judge {
+
+// A test file: line 1 T; line 2 "n h param_a"; line 3 param_b; then T lines
+// of n heights each, every height in 0..h.
+struct test_file {
+    uint32_t T = 0;
+    uint32_t n = 0;
+    uint32_t h = 0;
+    int64_t param_a = 0; // sent to the solver as L, the per-test-case message limit
+    int64_t param_b = 0;
+    std::vector<std::vector<uint32_t>> cases;
+};
+
+// A test file built in code, for tests: T = heights.size().
+test_file make_test_file(uint32_t n, uint32_t h, int64_t L, std::vector<std::vector<uint32_t>> heights);
+
+// Parses and validates a test file. On failure returns nothing and sets
+// error to a message naming the line ("line 4: expected 3 heights, found 2").
+std::optional<test_file> parse_test_file(const std::string& text, std::string& error);
+std::optional<test_file> load_test_file(const std::string& path, std::string& error);
+
+struct judge_options {
+    // Messages (count queries and cuts) allowed per test case; the answer is
+    // not counted. Unset: L, that is param_a of the file.
+    std::optional<uint64_t> message_limit;
+    double wall_seconds = 10.0;     // for the whole run; the solver is killed after it
+    std::string refused_word = "NO"; // reply to a cut the item is too low for
+    std::string accepted_word = "OK"; // verdict of a right answer (and reply to a granted cut)
+    // Verdict of a wrong answer. "-1" is also the stop signal: the judge ends
+    // the run after sending it. With any other word the judge goes on to the
+    // next test case, and the solver decides what to do.
+    std::string rejected_word = "-1";
+    // When set, the k-th message of the run (1-based, answers included) is
+    // answered with "-1" whatever it is, and the run ends there.
+    std::optional<uint64_t> stop_at_message;
+    // When set, sent as the header line instead of "T n h L" (for headers a
+    // test file cannot hold, such as negative numbers). The test cases are
+    // still those of the file.
+    std::optional<std::string> raw_header;
+    std::string transcript_path; // when non-empty, the exchange is also written there
+};
+
+enum class case_verdict {
+    accepted,        // right answer within the limit
+    wrong_answer,    // an answer that is not the sum of the initial heights
+    protocol_error,  // malformed message, item outside 1..n, cut below 1
+    limit_exceeded,  // more messages than the limit
+    stopped,         // the judge sent "-1" on request (stop_at_message)
+    solver_ended,    // the solver exited or closed its output before answering
+    time_limit,      // the wall-time limit ran out during this case
+    not_played,      // the run ended before this case began
+};
+
+// "accepted", "wrong answer", ... as printed by hew_judge.
+std::string verdict_name(case_verdict v);
+
+struct case_report {
+    uint32_t number = 0;      // 1-based
+    case_verdict verdict = case_verdict::not_played;
+    uint64_t messages = 0;    // count queries and cuts received in this case
+    uint64_t limit = 0;
+    uint64_t answer = 0;      // what the solver answered, when it did
+    uint64_t expected = 0;    // the sum of the initial heights
+    std::string reason;       // why, for everything but accepted
+};
+
+struct run_report {
+    std::vector<case_report> cases; // one per test case of the file
+    bool all_accepted = false;
+    // How the solver ended.
+    bool solver_exited = false;
+    int exit_status = -1;
+    int signal = 0;
+    bool timed_out = false;
+    std::string solver_end;   // "exit status 0", "killed by signal 11 (SIGSEGV)", ...
+    std::string start_error;  // non-empty when the solver could not be started
+    // The exchange in order: "< " + a line the judge sent, "> " + a line the
+    // solver sent (without the line feed). The header is the first line.
+    std::vector<std::string> transcript;
+    // True only when every case was accepted and the solver exited with 0.
+    bool passed() const;
+};
+
+run_report run_judge(const test_file& file, const std::vector<std::string>& solver_argv,
+                     const judge_options& options);
+
+// The report as hew_judge prints it: one line per test case and a final line.
+std::string format_report(const run_report& report);
+
+} // namespace judge

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test twice: once in the normal optimised
+# build (build/), once built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-sanitize/). Any failing test or any sanitizer report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+jobs=$(nproc)
+
+cmake -S . -B build -DHEW_WERROR=ON
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-sanitize -DHEW_SANITIZE=ON -DHEW_WERROR=ON
+cmake --build build-sanitize -j "$jobs"
+reports="$PWD/build-sanitize/sanitizer-reports"
+rm -rf "$reports" && mkdir -p "$reports"
+# Every process (solvers run by the judge included) logs its reports to files,
+# so a report is seen even when a test captured the program's stderr.
+export ASAN_OPTIONS="log_path=$reports/asan:exitcode=86:detect_leaks=1"
+export UBSAN_OPTIONS="log_path=$reports/ubsan:exitcode=86:print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+if [ -n "$(ls -A "$reports")" ]; then
+  echo "sanitizer reports:" >&2
+  cat "$reports"/* >&2
+  exit 1
+fi
+echo "all tests passed, plain and under the sanitizers"
