@@ -9,7 +9,7 @@ jobs=$(nproc)
 
 cmake -S . -B build -DHEW_WERROR=ON
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
 
 cmake -S . -B build-sanitize -DHEW_SANITIZE=ON -DHEW_WERROR=ON
 cmake --build build-sanitize -j "$jobs"
@@ -19,7 +19,7 @@ rm -rf "$reports" && mkdir -p "$reports"
 # so a report is seen even when a test captured the program's stderr.
 export ASAN_OPTIONS="log_path=$reports/asan:exitcode=86:detect_leaks=1"
 export UBSAN_OPTIONS="log_path=$reports/ubsan:exitcode=86:print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+ctest --test-dir build-sanitize --no-tests=error --output-on-failure -j "$jobs"
 if [ -n "$(ls -A "$reports")" ]; then
   echo "sanitizer reports:" >&2
   cat "$reports"/* >&2

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sstream>
 #include <unistd.h>
@@ -86,6 +87,8 @@ program_run run_program(std::vector<std::string> argv, const std::string& input,
     result.timed_out = result.timed_out || end.killed_for_time;
     result.status = end.exited ? end.status : -1;
     result.signal = end.signal;
+    if (result.status == sanitizer_exit_status)
+        ADD_FAILURE() << argv[0] << " stopped on a sanitizer report:\n" << result.err;
     return result;
 }
 

@@ -7,6 +7,11 @@
 
 namespace test_support {
 
+// The sanitizer build's test run makes every sanitizer report end its process
+// with this status (tools/test.sh sets it), so a report is never mistaken
+// for an ordinary failure status; run_program fails the test when it sees it.
+inline constexpr int sanitizer_exit_status = 86;
+
 struct program_run {
     std::string out;
     std::string err;
