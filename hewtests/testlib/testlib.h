@@ -70,6 +70,15 @@ void append_value(std::string& line, const value& v) {
     }
 }
 
+// The line being built. It is kept between lines so that a file of five
+// lines of a million numbers reuses one buffer instead of growing a fresh one
+// (and faulting in fresh pages) for every line.
+inline std::string& line_buffer() {
+    static std::string line;
+    line.clear();
+    return line;
+}
+
 // One write and one flush per line: a line of a million numbers must not cost
 // a million stream operations, and the flush stays where testlib has it.
 inline void write_line(std::string& line) {
@@ -83,7 +92,7 @@ inline void write_line(std::string& line) {
 // The elements separated by single spaces, then a line feed and a flush.
 template <std::input_iterator iter>
 void println(iter begin, iter end) {
-    std::string line;
+    std::string& line = testlib_detail::line_buffer();
     for (iter at = begin; at != end; ++at) {
         if (at != begin) line += ' ';
         testlib_detail::append_value(line, *at);
@@ -94,7 +103,7 @@ void println(iter begin, iter end) {
 // The arguments separated by single spaces, then a line feed and a flush.
 template <typename... values>
 void println(const values&... v) {
-    std::string line;
+    std::string& line = testlib_detail::line_buffer();
     bool first = true;
     ((first ? void(first = false) : void(line += ' '), testlib_detail::append_value(line, v)), ...);
     testlib_detail::write_line(line);
