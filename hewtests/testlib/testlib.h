@@ -93,8 +93,10 @@ inline void write_line(std::string& line) {
 template <std::input_iterator iter>
 void println(iter begin, iter end) {
     std::string& line = testlib_detail::line_buffer();
+    bool first = true;
     for (iter at = begin; at != end; ++at) {
-        if (at != begin) line += ' ';
+        if (!first) line += ' ';
+        first = false;
         testlib_detail::append_value(line, *at);
     }
     testlib_detail::write_line(line);
@@ -105,6 +107,11 @@ template <typename... values>
 void println(const values&... v) {
     std::string& line = testlib_detail::line_buffer();
     bool first = true;
-    ((first ? void(first = false) : void(line += ' '), testlib_detail::append_value(line, v)), ...);
+    const auto add = [&line, &first](const auto& x) {
+        if (!first) line += ' ';
+        first = false;
+        testlib_detail::append_value(line, x);
+    };
+    (add(v), ...);
     testlib_detail::write_line(line);
 }
