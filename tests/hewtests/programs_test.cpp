@@ -9,6 +9,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -249,7 +250,7 @@ TEST(generators, a_million_items_are_written_in_well_under_a_second) {
 #else
     const double limit = 1.0;
 #endif
-    const std::string out_path = testing::TempDir() + "hewtests_million.txt";
+    const std::string out_path = testing::TempDir() + "hewtests_million_" + std::to_string(getpid()) + ".txt";
     for (const char* program : {"hewtests_mix", "hewtests_bulk", "hewtests_anti_b", "hewtests_anti_a"}) {
         SCOPED_TRACE(program);
         const double spent = cpu_seconds_writing_to({program, "1000000", "1000000000", "0", "0"}, out_path);
