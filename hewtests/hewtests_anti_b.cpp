@@ -1,0 +1,38 @@
+// Test file of five pool tests: every test case repeats a few distinct
+// heights (at most 50) over its items, which is what makes a solver that
+// works per distinct height and per unit of height slow.
+#include "gen_frame.h"
+#include "testlib.h"
+
+#include <vector>
+
+namespace {
+
+// Pool test t (0-based position in the file).
+void pool_test(int t, int n, int h) {
+    std::vector<int> pool;
+    // The stop draw at step k hits with probability 1 / k, so the pool size is
+    // close to uniform over 0..48.
+    for (int k = 50; k >= 3; --k) {
+        if (rnd.next(k) == 0) break;
+        pool.push_back(rnd.next(0, h));
+    }
+    if (t % 2 == 0) pool.push_back(0);
+    if (t % 3 == 0) pool.push_back(h);
+    std::vector<int> row;
+    if (n > 0) row.reserve(static_cast<size_t>(n));
+    // The pick is the unsigned one-argument draw; an empty pool fails there.
+    for (int i = 0; i < n; ++i)
+        row.push_back(pool[rnd.next(static_cast<unsigned int>(pool.size()))]);
+    println(row.begin(), row.end());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    registerGen(argc, argv, 1);
+    const gen_params p = read_params(argc, argv);
+    write_header(p);
+    for (int t = 0; t < 5; ++t) pool_test(t, p.n, p.h);
+    return 0;
+}

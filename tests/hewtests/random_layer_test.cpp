@@ -1,0 +1,124 @@
+// The random layer against the draws testlib itself produced: seeding, every
+// draw overload, shuffle, println and the failure exit.
+#include "in_process.h"
+#include "run_program.h"
+#include "testlib.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+std::string six_draws(const std::function<long long()>& draw) {
+    std::string text;
+    for (int i = 0; i < 6; ++i) text += (i ? " " : "") + std::to_string(draw());
+    return text;
+}
+
+std::string joined(const std::vector<int>& values) {
+    std::string text;
+    for (size_t i = 0; i < values.size(); ++i) text += (i ? " " : "") + std::to_string(values[i]);
+    return text;
+}
+
+// Replays every block of the reference file with the same calls, in the same
+// format, so one comparison covers the whole stream of each block.
+std::string replay_reference_draws() {
+    std::string text = "## command line: int 42 seed-text\n";
+    seed_rnd({"int", "42", "seed-text"});
+    for (int m : {1, 2, 3, 5, 7, 10, 16, 50, 100, 1000, 1 << 20, 1000000007, INT_MAX})
+        text += "next(int " + std::to_string(m) + "): " + six_draws([m] { return rnd.next(m); }) + "\n";
+
+    text += "\n## command line: range 42 seed-text\n";
+    seed_rnd({"range", "42", "seed-text"});
+    const std::vector<std::pair<int, int>> ranges{{0, 0},    {0, 1},       {1, 6},          {5, 10},   {0, 100},
+                                                  {-10, 10}, {0, 1000000000}, {INT_MIN, INT_MAX}, {990, 1000}};
+    for (auto [a, b] : ranges)
+        text += "next(int " + std::to_string(a) + ", int " + std::to_string(b) +
+                "): " + six_draws([a, b] { return rnd.next(a, b); }) + "\n";
+
+    text += "\n## command line: uns 42 seed-text\n";
+    seed_rnd({"uns", "42", "seed-text"});
+    for (unsigned m : {1u, 3u, 48u, 50u})
+        text += "next(unsigned " + std::to_string(m) + "): " + six_draws([m] { return rnd.next(m); }) + "\n";
+
+    text += "\n## command line: shuffle 42 seed-text\n";
+    seed_rnd({"shuffle", "42", "seed-text"});
+    for (int n : {1, 2, 3, 5, 10}) {
+        std::vector<int> values(static_cast<size_t>(n));
+        std::iota(values.begin(), values.end(), 1);
+        shuffle(values.begin(), values.end());
+        text += "shuffle(1.." + std::to_string(n) + "): " + joined(values) + "\n";
+    }
+
+    text += "\n## command line: mixed 42 seed-text\n";
+    seed_rnd({"mixed", "42", "seed-text"});
+    text += capture_stdout([] {
+        const int a = rnd.next(10);
+        const int b = rnd.next(0, 5);
+        const int c = rnd.next(7);
+        const int d = rnd.next(-3, 3);
+        println(a, b, c, d);
+        std::vector<int> values{10, 20, 30, 40};
+        shuffle(values.begin(), values.end());
+        println(values.begin(), values.end());
+        const std::vector<int> none;
+        println(none.begin(), none.end());
+        println(rnd.next(100));
+    });
+    return text + "\n";
+}
+
+TEST(random_layer, seed_is_computed_from_every_argument_after_the_program_name) {
+    seed_rnd({"int", "42", "seed-text"});
+    EXPECT_EQ(rnd.seed, 122801948388501ULL);
+    // A byte above 127 enters as a negative signed char: it must still seed
+    // deterministically and differently from its low seven bits.
+    seed_rnd({"\xE9"});
+    const auto high_byte = rnd.seed;
+    seed_rnd({"i"});
+    EXPECT_NE(high_byte, rnd.seed);
+}
+
+TEST(random_layer, reproduces_the_reference_draws_exactly) {
+    EXPECT_EQ(replay_reference_draws(), test_support::read_file(test_support::fixture_path("hewtests/draws.txt")));
+}
+
+struct failing_draw {
+    const char* name;
+    void (*draw)();
+    const char* stderr_pattern;
+};
+
+TEST(random_layer, empty_ranges_end_through_the_failure_exit) {
+    const failing_draw cases[] = {
+        {"next(0)", [] { rnd.next(0); }, "^FAIL random_t::next\\(int n\\): n must be positive\n$"},
+        {"next(-4)", [] { rnd.next(-4); }, "^FAIL random_t::next\\(int n\\): n must be positive\n$"},
+        {"next(5, 4)", [] { rnd.next(5, 4); }, "^FAIL random_t::next\\(long long n\\): n must be positive\n$"},
+        {"next(0u)", [] { rnd.next(0u); }, "^FAIL random_t::next\\(int n\\): n must be positive\n$"},
+        {"next(INT_MAX as unsigned)", [] { rnd.next(static_cast<unsigned>(INT_MAX)); },
+         "^FAIL random_t::next\\(unsigned int n\\): n must be less INT_MAX\n$"},
+        {"next(0LL)", [] { rnd.next(0LL); }, "^FAIL random_t::next\\(long long n\\): n must be positive\n$"},
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const failing_draw& c : cases) {
+        SCOPED_TRACE(c.name);
+        seed_rnd({"x"});
+        EXPECT_EXIT(c.draw(), testing::ExitedWithCode(3), c.stderr_pattern);
+    }
+}
+
+TEST(random_layer, shuffle_of_zero_or_one_element_makes_no_draw) {
+    seed_rnd({"x"});
+    const auto before = rnd.seed;
+    std::vector<int> none, one{7};
+    shuffle(none.begin(), none.end());
+    shuffle(one.begin(), one.end());
+    EXPECT_EQ(rnd.seed, before);
+    EXPECT_EQ(one, std::vector<int>{7});
+}
+
+} // namespace
