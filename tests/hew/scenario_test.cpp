@@ -140,17 +140,17 @@ TEST(scenarios, adaptive_solver_on_a_thousand_items_up_to_a_billion) {
         for (uint32_t& x : heights) x = std::uniform_int_distribution<uint32_t>(0, h)(rng);
     }
     cases[1][17] = h; // a top item at h ends the coarse loop without a refusal
-    // The cost model picks step_bands here (c3 = 23953): step 2000000, so 21
-    // halving cuts per item, about 1000 coarse messages and up to n alignment cuts.
+    // The cost model picks step_bands here, pricing it at c3 = 23953 messages;
+    // with step 2000000 it sends n count queries, about 1000 coarse messages,
+    // up to n alignment cuts and 21 halving cuts per item: about 24000. The
+    // limit is the worst case of that count (24023); halving_cuts alone
+    // would need 30000, unit_sweep two billion.
     judge::judge_options options;
     options.message_limit = step_bands_bound(n, h, {});
     options.wall_seconds = 60;
     judge::run_report report = play(deliverable("hew_adaptive"), n, h, 100000, cases, options);
     ASSERT_TRUE(report.passed()) << describe(report);
-    for (const auto& c : report.cases) {
-        EXPECT_GT(c.messages, n * 21u); // the final descent alone: halving cuts ran
-        EXPECT_LE(c.messages, 25100u);
-    }
+    for (const auto& c : report.cases) EXPECT_GE(c.messages, n * 21u + n); // count pass and final descent
 }
 
 TEST(scenarios, adaptive_solver_in_each_region_of_the_cost_model) {
