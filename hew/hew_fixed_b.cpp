@@ -1,0 +1,8 @@
+// The unit sweep alone, for every run.
+#include "protocol/protocol.h"
+#include "strategies/run_strategy.h"
+
+int main() {
+    hew::setup_streams();
+    hew::run_strategy(hew::strategy::unit_sweep, hew::read_header());
+}
