@@ -161,6 +161,8 @@ void play(play_state& s) {
             break;
         case read_status::too_long:
             s.report.transcript.push_back("> " + shortened(s.reader.buffer.substr(s.reader.start)));
+            s.reader.buffer.clear();
+            s.reader.start = 0;
             stop_with(s, case_verdict::protocol_error,
                       "a line longer than " + std::to_string(max_line_length) + " bytes");
             break;
