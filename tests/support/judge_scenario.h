@@ -27,6 +27,7 @@
 #include "judge.h"
 #include "run_program.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,10 @@ inline judge::run_report play(std::vector<std::string> solver_argv, const judge:
     if (!solver_argv.empty() && solver_argv[0].find('/') == std::string::npos) {
         solver_argv[0] = bin_path(solver_argv[0]);
     }
-    return judge::run_judge(file, solver_argv, options);
+    judge::run_report report = judge::run_judge(file, solver_argv, options);
+    if (report.solver_exited && report.exit_status == sanitizer_exit_status)
+        ADD_FAILURE() << solver_argv[0] << " stopped on a sanitizer report (see the test's output)";
+    return report;
 }
 
 inline judge::run_report play(const std::string& solver, const judge::test_file& file,
