@@ -8,11 +8,12 @@
 // "#" twice. Stepping one byte further would silently swallow such a '#',
 // which no reader of the word would expect; when the ending byte is not a
 // '#' both readings agree.
-#include <cstdint>
+#include "tag_table.h"
+
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -35,18 +36,21 @@ int main() {
 
     // Keys are views into the word, which outlives the map: no tag is copied.
     const std::string_view w(word);
-    std::unordered_map<std::string_view, int32_t> tag_counts;
+    // A word holds at most as many distinct tags as '#' bytes; sizing the
+    // table for that once spares the growth steps.
+    tag_table tag_counts;
+    reserve_tags(tag_counts, static_cast<size_t>(std::count(w.begin(), w.end(), '#')));
     const size_t n = w.size();
     size_t i = w.find('#');
     while (i < n) {
         const size_t start = i;
         ++i;
         while (i < n && is_tag_char(w[i])) ++i;
-        ++tag_counts[w.substr(start, i - start)];
+        ++tag_count(tag_counts, w.substr(start, i - start));
         i = w.find('#', i); // npos ends the scan
     }
 
-    std::cout << tag_counts.size() << '\n';
-    for (const auto& [tag, count] : tag_counts) std::cout << tag << ' ' << count << '\n';
+    std::cout << tag_counts.entries.size() << '\n';
+    for (const tag_entry& entry : tag_counts.entries) std::cout << entry.tag << ' ' << entry.count << '\n';
     return 0;
 }
