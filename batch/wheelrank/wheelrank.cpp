@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <sys/mman.h>
 
 namespace {
 
@@ -41,8 +42,18 @@ int main() {
     // and the byte size is checked before it is formed.
     const size_t rows = static_cast<size_t>(n) + 1;
     const size_t row_bytes = row_size * sizeof(uint32_t) + positions;
-    if (rows > SIZE_MAX / row_bytes) return 1;
-    uint32_t* below_counts = static_cast<uint32_t*>(std::malloc(rows * row_size * sizeof(uint32_t)));
+    if (rows > (SIZE_MAX >> 22) / row_bytes) return 1; // leaves room for rounding up to 2 MiB
+    // The table is written once, front to back, and is large (264 bytes a
+    // word); first touches of its pages cost more than filling it. Aligned to
+    // 2 MiB and marked for huge pages, it faults in 512 times fewer steps
+    // where the kernel grants them, and works the same where it does not.
+    const size_t huge_page = size_t(1) << 21;
+    const size_t table_bytes = rows * row_size * sizeof(uint32_t);
+    const size_t rounded_bytes = (table_bytes + huge_page - 1) / huge_page * huge_page;
+    uint32_t* below_counts = static_cast<uint32_t*>(std::aligned_alloc(huge_page, rounded_bytes));
+#ifdef MADV_HUGEPAGE
+    if (below_counts != nullptr) madvise(below_counts, rounded_bytes, MADV_HUGEPAGE);
+#endif
     uint8_t* digits = static_cast<uint8_t*>(std::malloc(rows * positions));
     if (below_counts == nullptr || digits == nullptr) {
         std::free(digits);
@@ -59,13 +70,19 @@ int main() {
         read_digits(word, digits + i * positions);
     }
 
+    // Row i + 1 is row i with 1 added to the entries above word i's digit,
+    // copied and incremented in one pass: step[d][k] is 1 exactly when k > d.
+    uint32_t step[10][slots];
+    for (size_t d = 0; d < 10; ++d)
+        for (size_t k = 0; k < slots; ++k) step[d][k] = k > d ? 1 : 0;
     for (size_t k = 0; k < row_size; ++k) below_counts[k] = 0;
     for (size_t i = 0; i < n; ++i) {
-        const uint32_t* src = at(i, 0);
-        uint32_t* dst = at(i + 1, 0);
-        for (size_t k = 0; k < row_size; ++k) dst[k] = src[k];
-        for (size_t j = 0; j < positions; ++j)
-            for (size_t k = digit_of(i, j) + 1; k < slots; ++k) ++dst[j * slots + k];
+        for (size_t j = 0; j < positions; ++j) {
+            const uint32_t* src = at(i, j);
+            const uint32_t* inc = step[digit_of(i, j)];
+            uint32_t* dst = at(i + 1, j);
+            for (size_t k = 0; k < slots; ++k) dst[k] = src[k] + inc[k];
+        }
     }
 
     uint64_t total = 0;
@@ -74,6 +91,12 @@ int main() {
             const size_t d = digit_of(i, j);
             total += at(n, j)[d] - at(i + 1, j)[d];
         }
+
+    // Words of the whole list with digit v at position j: the same for every
+    // t, so taken from the last row once.
+    uint32_t with_digit[positions][10];
+    for (size_t j = 0; j < positions; ++j)
+        for (size_t v = 0; v < 10; ++v) with_digit[j][v] = at(n, j)[v + 1] - at(n, j)[v];
 
     int64_t best = 0;
     int64_t cross_inversions = 0; // the value for t; only the previous one is ever read
@@ -88,10 +111,9 @@ int main() {
             int64_t equal_cross = 0;
             for (size_t j = 0; j < positions; ++j) {
                 const uint32_t* lead = at(t, j);
-                const uint32_t* all = at(n, j);
                 for (size_t v = 0; v < 10; ++v) {
                     const uint32_t left = lead[v + 1] - lead[v];
-                    const uint32_t right = (all[v + 1] - all[v]) - left;
+                    const uint32_t right = with_digit[j][v] - left;
                     equal_cross += static_cast<int64_t>(static_cast<uint64_t>(left) * right);
                 }
             }
