@@ -36,8 +36,8 @@ int main() {
 
     // Keys are views into the word, which outlives the map: no tag is copied.
     const std::string_view w(word);
-    // A word holds at most as many distinct tags as '#' bytes; sizing the
-    // table for that once spares the growth steps.
+    // A word holds at most as many distinct tags as '#' bytes; reserving that
+    // many entries once spares moving them as the table grows.
     tag_table tag_counts;
     reserve_tags(tag_counts, static_cast<size_t>(std::count(w.begin(), w.end(), '#')));
     const size_t n = w.size();

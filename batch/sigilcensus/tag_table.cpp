@@ -25,10 +25,7 @@ void resize_slots(tag_table& table, size_t wanted) {
 
 } // namespace
 
-void reserve_tags(tag_table& table, size_t most) {
-    table.entries.reserve(most);
-    resize_slots(table, 2 * most);
-}
+void reserve_tags(tag_table& table, size_t most) { table.entries.reserve(most); }
 
 int32_t& tag_count(tag_table& table, std::string_view tag) {
     if (2 * (table.entries.size() + 1) > table.slots.size()) resize_slots(table, 2 * table.slots.size());

@@ -23,8 +23,11 @@ struct tag_table {
     std::vector<tag_entry> entries;  // at most half as many as slots
 };
 
-// Sizes the table for up to `most` distinct tags, so that it never grows
-// while they are counted.
+// Reserves room for up to `most` entries, so that the entries are never
+// moved. Room that is never used is never touched either, so a generous
+// bound costs nothing. The slots still grow with the number of distinct
+// tags: sized for the bound up front, a word with many repeats of few tags
+// would probe a table far larger than its caches.
 void reserve_tags(tag_table& table, size_t most);
 
 // The count of a tag, inserted with count 0 when it is not yet present.
