@@ -37,9 +37,12 @@ int main() {
     // Keys are views into the word, which outlives the map: no tag is copied.
     const std::string_view w(word);
     // A word holds at most as many distinct tags as '#' bytes; reserving that
-    // many entries once spares moving them as the table grows.
+    // many entries once spares moving them as the table grows. The bound is
+    // capped (24 MiB of address space) so that a huge word of '#' bytes, which
+    // holds few distinct tags, does not ask for many times its own size.
+    const size_t most_tags = static_cast<size_t>(std::count(w.begin(), w.end(), '#'));
     tag_table tag_counts;
-    reserve_tags(tag_counts, static_cast<size_t>(std::count(w.begin(), w.end(), '#')));
+    reserve_tags(tag_counts, std::min<size_t>(most_tags, size_t(1) << 20));
     const size_t n = w.size();
     size_t i = w.find('#');
     while (i < n) {
