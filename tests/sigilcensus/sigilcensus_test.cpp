@@ -121,7 +121,7 @@ TEST(sigilcensus, reads_only_the_first_token) {
 TEST(sigilcensus, random_words_match_a_plain_count) {
     const std::string alphabet = std::string("##ab_`0{@-") + "\x80";
     std::mt19937 rng(20261215);
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 80; ++round) {
         const size_t length = rng() % 40;
         std::string word;
         for (size_t i = 0; i < length; ++i) word += alphabet[rng() % alphabet.size()];

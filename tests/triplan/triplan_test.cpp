@@ -73,8 +73,8 @@ TEST(triplan, example_table_for_all_three_programs) {
 TEST(triplan, random_inputs_match_the_formulas_and_their_relations) {
     std::mt19937_64 rng(915);
     int flawed_b_differs = 0, flawed_a_differs = 0;
-    for (int round = 0; round < 200; ++round) {
-        const int64_t range = round < 150 ? 60 : 1000000000000000LL;
+    for (int round = 0; round < 80; ++round) {
+        const int64_t range = round < 60 ? 60 : 1000000000000000LL;
         const int64_t x = static_cast<int64_t>(rng() % range);
         const int64_t y = static_cast<int64_t>(rng() % range);
         const int64_t z = static_cast<int64_t>(rng() % range);

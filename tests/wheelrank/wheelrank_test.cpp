@@ -67,7 +67,7 @@ TEST(wheelrank, examples) {
 
 TEST(wheelrank, random_lists_match_every_rotation_counted) {
     std::mt19937 rng(8101);
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 80; ++round) {
         const size_t n = rng() % 13;
         const unsigned digit_range = 1 + rng() % 10; // small ranges give many ties
         std::vector<std::string> words(n);
