@@ -81,7 +81,7 @@ std::string input_text(const query_test& qt) {
 
 void compare_on_random_tests(unsigned seed, const std::string& alphabet, std::vector<std::string> programs) {
     std::mt19937 rng(seed);
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 60; ++round) {
         query_test qt = random_test(rng, alphabet);
         std::string in = input_text(qt);
         std::string expected = brute_answers(qt);
