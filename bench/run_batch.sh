@@ -19,6 +19,7 @@ rows=(
   "sigilcensus sigil_mixed floor_one_word"
   "sigilcensus sigil_distinct floor_one_word"
   "wheelrank wheel floor_word_list"
+  "wheelrank wheel floor_word_table"
   "tilecheck_trie tile floor_tile_input"
   "tilecheck_hash tile floor_tile_input"
   "rangeseek_1 range floor_three_numbers"
