@@ -1,0 +1,46 @@
+// rangeseek_1: binary search over the number of steps; each trial value is
+// tested on eight candidate splits only, so the running time depends on n
+// only through the number of search steps.
+#include "numeric_case.h"
+#include "search.h"
+#include "walk.h"
+
+#include <cstdint>
+#include <iostream>
+
+namespace {
+
+// The best split is at an end of the admissible range of x (0 or k - 1 - T
+// at the low end, k - 1 or T at the high end) or next to a point where
+// reach(T, .) changes slope, for x (t, t + 1) or for y (k - 1 - t, k - 2 - t).
+bool feasible(const rangeseek::numeric_case& c, const rangeseek::search_step& s) {
+    const std::int64_t k = c.k, T = s.T;
+    const std::int64_t t = rangeseek::sum_over(s, 6); // floor(T / 3)
+    const std::int64_t candidates[8] = {0, k - 1, t, t + 1, k - 1 - t, k - 2 - t, T, k - 1 - T};
+    for (std::int64_t x : candidates) {
+        // 0 <= x <= k - 1 in one unsigned comparison.
+        if (static_cast<std::uint64_t>(x) >= static_cast<std::uint64_t>(k)) continue;
+        std::int64_t y = k - 1 - x;
+        if (x > T || y > T) continue;
+        if (rangeseek::reaches_cover(T, x, y, c.o)) return true;
+    }
+    return false;
+}
+
+void solve() {
+    rangeseek::numeric_case c = rangeseek::read_case(std::cin);
+    if (c.same) {
+        std::cout << c.n / 2 << '\n';
+        return;
+    }
+    std::cout << rangeseek::search_least(c, feasible) << '\n';
+}
+
+} // namespace
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    solve();
+    return 0;
+}

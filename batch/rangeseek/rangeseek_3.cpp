@@ -1,0 +1,39 @@
+// rangeseek_3: reference solver. The same binary search as rangeseek_1, but
+// each trial value is tested on every split of the k - 1 cells between the
+// walkers; the cost grows with k times log n.
+#include "numeric_case.h"
+#include "search.h"
+#include "walk.h"
+
+#include <cstdint>
+#include <iostream>
+
+namespace {
+
+bool feasible(const rangeseek::numeric_case& c, const rangeseek::search_step& s) {
+    const std::int64_t k = c.k, T = s.T;
+    for (std::int64_t x = 0; x < k; ++x) {
+        std::int64_t y = k - 1 - x;
+        if (y > T || x > T) continue;
+        if (rangeseek::reaches_cover(T, x, y, c.o)) return true;
+    }
+    return false;
+}
+
+void solve() {
+    rangeseek::numeric_case c = rangeseek::read_case(std::cin);
+    if (c.same) {
+        std::cout << c.n / 2 << '\n';
+        return;
+    }
+    std::cout << rangeseek::search_least(c, feasible) << '\n';
+}
+
+} // namespace
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    solve();
+    return 0;
+}

@@ -1,0 +1,117 @@
+// Writes one benchmark input to standard output, always the same bytes for
+// the same kind: the draws use the raw output of a fixed-seed mt19937_64,
+// whose sequence the C++ standard fixes, and no library distribution.
+//
+//   bench_make_input sigil_mixed     one 10^6-byte word, tags from a small vocabulary
+//   bench_make_input sigil_distinct  one 10^6-byte word, every tag different
+//   bench_make_input wheel           10^6 words of six digits
+//   bench_make_input tile            10^6 pattern and 10^6 query characters, short patterns
+//   bench_make_input range           the numeric problem at n = 10^18
+#include <cstdint>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::mt19937_64 rng(20261215);
+
+uint64_t below(uint64_t bound) { return rng() % bound; }
+
+char lower_letter() { return static_cast<char>('a' + below(26)); }
+
+void sigil_mixed() {
+    const std::string tag_chars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
+    std::vector<std::string> vocabulary(2000);
+    for (auto& tag : vocabulary) {
+        tag = "#";
+        const uint64_t length = 3 + below(8);
+        for (uint64_t i = 0; i < length; ++i) tag += tag_chars[below(tag_chars.size())];
+    }
+    std::string word;
+    while (word.size() < 1000000) {
+        word += vocabulary[below(vocabulary.size())];
+        word += "-.,:!"[below(5)];
+        const uint64_t filler = below(9);
+        for (uint64_t i = 0; i < filler; ++i) word += lower_letter();
+        word += '-';
+    }
+    word.resize(1000000);
+    std::cout << word << '\n';
+}
+
+void sigil_distinct() {
+    std::string word;
+    for (uint64_t id = 0; word.size() < 1000000; ++id) {
+        word += "#t";
+        word += std::to_string(id * 7919 % 1000003);
+        word += '-';
+    }
+    word.resize(1000000);
+    std::cout << word << '\n';
+}
+
+void wheel() {
+    const int n = 1000000;
+    std::string out = std::to_string(n) + "\n";
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < 6; ++j) out += static_cast<char>('0' + below(10));
+        out += '\n';
+    }
+    std::cout << out;
+}
+
+// Patterns of 4 or 8 letters (10^6 letters in all) and one step number 4,
+// so pieces are 4 or 8 letters long. Half of the queries are chains of
+// pattern prefixes (answer "Yes"), half random letters (mostly "No").
+void tile() {
+    std::vector<std::string> patterns;
+    size_t pattern_chars = 0;
+    while (pattern_chars < 1000000) {
+        std::string p;
+        const uint64_t length = below(2) ? 4 : 8;
+        for (uint64_t i = 0; i < length; ++i) p += lower_letter();
+        pattern_chars += p.size();
+        patterns.push_back(p);
+    }
+    std::vector<std::string> queries;
+    size_t query_chars = 0;
+    while (query_chars < 1000000) {
+        std::string t;
+        const uint64_t pieces = 1 + below(500);
+        const bool chain = below(2) == 0;
+        for (uint64_t i = 0; i < pieces; ++i) {
+            if (chain) {
+                const std::string& p = patterns[below(patterns.size())];
+                t += p.substr(0, below(2) ? 4 : p.size());
+            } else {
+                for (int k = 0; k < 4; ++k) t += lower_letter();
+            }
+        }
+        query_chars += t.size();
+        queries.push_back(t);
+    }
+    std::string out = std::to_string(patterns.size()) + " 1\n";
+    for (const auto& p : patterns) out += p + "\n";
+    out += "4\n" + std::to_string(queries.size()) + "\n";
+    for (const auto& t : queries) out += t + "\n";
+    std::cout << out;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::string kind = argc > 1 ? argv[1] : "";
+    if (kind == "sigil_mixed") sigil_mixed();
+    else if (kind == "sigil_distinct") sigil_distinct();
+    else if (kind == "wheel") wheel();
+    else if (kind == "tile") tile();
+    else if (kind == "range") std::cout << "1000000000000000000 1 300000000000000000\n";
+    else {
+        std::cerr << "usage: bench_make_input sigil_mixed|sigil_distinct|wheel|tile|range\n";
+        return 2;
+    }
+    return 0;
+}
