@@ -38,11 +38,14 @@ static_assert(reciprocal < (std::uint64_t(1) << 61));
 // operands below 2^60 in magnitude, so every in-range hash product).
 // With top = floor(p / 2^56) and q = floor(top * reciprocal / 2^64):
 //   q <= p / M, because top <= p / 2^56 and reciprocal <= 2^120 / M;
-//   q >  p / M - 3, because top > p / 2^56 - 1, reciprocal > 2^120 / M - 1,
-//   and the two cross terms p / 2^120 and 2^56 / M are both below 1.
+//   q >  p / M - 1 - p / 2^120 - 2^56 / M, because top > p / 2^56 - 1 and
+//   reciprocal > 2^120 / M - 1; both cross terms are below 1, so q is at
+//   most two short of floor(p / M).
 // So p - q * M lies in [0, 3M) < 2^62: it is exact in the low 64 bits and
-// at most two subtractions of M finish the reduction. Larger products (only
-// from operands far outside the hash range) take the plain remainder.
+// at most two subtractions of M finish the reduction. For p < M^2 (operands
+// in [0, M)) the cross terms add up to less than 1 and one subtraction is
+// always enough; the second serves products up to 2^120. Larger products
+// (only from operands far outside the hash range) take the plain remainder.
 inline std::uint64_t reduce(u128 p) {
     if ((p >> 120) != 0) return static_cast<std::uint64_t>(p % mod_u);
     std::uint64_t top = static_cast<std::uint64_t>(p >> 56);
