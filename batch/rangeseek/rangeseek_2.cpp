@@ -12,12 +12,13 @@ namespace {
 
 std::int64_t enumerate_splits(const rangeseek::numeric_case& c) {
     std::int64_t best = rangeseek::no_split_tried;
-    // A wide distance means k >= n, so no split is tried for any x.
-    if (c.wide) return best;
+    // n - k < 1 (o < 0; always so for a wide distance): no split is tried for
+    // any x. Decided once rather than per x, so that a distance far beyond n
+    // does not spin through k empty rounds.
+    if (c.wide || c.o < 0) return best;
     const std::int64_t k = c.k, o = c.o;
     for (std::int64_t x = 0; x < k; ++x) {
         std::int64_t y = k - 1 - x;
-        if (o < 0) continue; // n - k < 1: no cells on the other side to split
         for (std::int64_t j = o; j >= 0; --j) {
             std::int64_t w = o - j;
             std::int64_t s1 = rangeseek::walk_cost(y, j);

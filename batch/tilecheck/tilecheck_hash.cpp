@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -18,15 +19,19 @@ void solve() {
     std::int32_t n = tilecheck::read_count(std::cin);
     std::int32_t m = tilecheck::read_count(std::cin);
     // Which prefixes are pieces depends on the final step, known only after
-    // the step numbers, so the patterns are held until then. An empty token
-    // (input ended early) has no prefixes and is not kept.
-    std::vector<std::string> patterns;
+    // the step numbers, so the patterns are held until then: their letters
+    // back to back in one buffer, with the end of each. An empty token (input
+    // ended early) has no prefixes and is not kept.
+    std::string pattern_chars;
+    std::vector<std::size_t> pattern_ends;
     std::int64_t g = 0;
     std::string buf;
     for (std::int32_t i = 0; i < n && std::cin; ++i) {
         tilecheck::read_token(std::cin, buf);
         tilecheck::fold_step(g, static_cast<std::int64_t>(buf.size()));
-        if (!buf.empty()) patterns.push_back(buf);
+        if (buf.empty()) continue;
+        pattern_chars += buf;
+        pattern_ends.push_back(pattern_chars.size());
     }
     for (std::int32_t i = 0; i < m && std::cin; ++i) tilecheck::fold_step(g, tilecheck::read_count(std::cin));
     std::uint64_t step = tilecheck::step_length(g);
@@ -35,13 +40,16 @@ void solve() {
     std::vector<std::int64_t> h;
     tilecheck::key_set pieces = tilecheck::make_key_set();
     if (step != 0) {
-        for (const std::string& s : patterns) {
+        std::size_t begin = 0;
+        for (std::size_t end : pattern_ends) {
+            std::string_view s(pattern_chars.data() + begin, end - begin);
             tilecheck::calc_arrh(s, h);
             for (std::size_t k = step; k <= s.size(); k += step) tilecheck::insert_key(pieces, h[k]);
+            begin = end;
         }
     }
-    patterns.clear();
-    patterns.shrink_to_fit();
+    std::string().swap(pattern_chars);
+    std::vector<std::size_t>().swap(pattern_ends);
 
     std::int32_t q = tilecheck::read_count(std::cin);
     for (std::int32_t i = 0; i < q; ++i) {

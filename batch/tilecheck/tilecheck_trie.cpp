@@ -62,7 +62,12 @@ bool walk_from_root(const std::vector<node>& trie, std::string_view t, std::size
 void solve() {
     std::int32_t n = tilecheck::read_count(std::cin);
     std::int32_t m = tilecheck::read_count(std::cin);
-    std::vector<node> trie(1, fresh_node());
+    // Room for the node count of about 10^6 pattern characters up front: the
+    // array is then never moved while it grows, and its pages are touched
+    // only as nodes are appended. Larger inputs still grow as usual.
+    std::vector<node> trie;
+    trie.reserve(std::size_t(1) << 20);
+    trie.push_back(fresh_node());
     std::int64_t g = 0;
     std::string buf;
     for (std::int32_t i = 0; i < n && std::cin; ++i) {

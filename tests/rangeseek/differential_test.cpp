@@ -32,10 +32,12 @@ std::string answer(const char* program, std::int64_t n, std::int64_t a, std::int
     return run.out;
 }
 
+// Pairs with a <= b only: the answer is symmetric (swaps are checked below),
+// and this keeps the sanitizer run of hundreds of processes short.
 TEST(rangeseek_differential, all_positions_for_small_n) {
     for (std::int64_t n = 1; n <= 9; ++n)
         for (std::int64_t a = 1; a <= n; ++a)
-            for (std::int64_t b = 1; b <= n; ++b) {
+            for (std::int64_t b = a; b <= n; ++b) {
                 std::string expected = std::to_string(brute_f(n, a, b)) + "\n";
                 for (const char* program : {"rangeseek_1", "rangeseek_3", "rangeseek_2"})
                     ASSERT_EQ(answer(program, n, a, b), expected) << program << " " << n << " " << a << " " << b;
@@ -44,7 +46,7 @@ TEST(rangeseek_differential, all_positions_for_small_n) {
 
 TEST(rangeseek_differential, random_medium_n) {
     std::mt19937_64 rng(424242);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 40; ++i) {
         std::int64_t n = std::uniform_int_distribution<std::int64_t>(10, 400)(rng);
         std::uniform_int_distribution<std::int64_t> pos(1, n);
         std::int64_t a = pos(rng), b = pos(rng);

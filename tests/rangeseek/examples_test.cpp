@@ -99,7 +99,12 @@ TEST(rangeseek_examples, extreme_values) {
                               {max, min, max, max},
                               {max, "-4611686018427387904", "4611686018427387906", "4611686018427387905"},
                               {min, min, max, min}});
-    expect_rows("rangeseek_2", {{"5", min, max, no_split}, {min, min, max, no_split}, {min, "1", "2", no_split}});
+    // A distance far beyond n tries no split and answers at once.
+    expect_rows("rangeseek_2", {{"5", min, max, no_split},
+                                {min, min, max, no_split},
+                                {min, "1", "2", no_split},
+                                {"0", "0", max, no_split},
+                                {"5", "1", "9000000000000000000", no_split}});
 }
 
 TEST(rangeseek_walk, walk_cost_and_reach) {

@@ -54,7 +54,7 @@ query_test random_test(std::mt19937& rng, const std::string& alphabet) {
     for (int i = 0; i < n; ++i) qt.patterns.push_back(random_word(rng, alphabet, 1, 6));
     for (int i = 0; i < m; ++i) qt.steps.push_back(std::uniform_int_distribution<int>(1, 4)(rng));
     // Queries glued from pattern prefixes hit "Yes" often; random ones rarely.
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 50; ++i) {
         std::string t;
         if (n > 0 && i % 2 == 0) {
             int parts = std::uniform_int_distribution<int>(1, 4)(rng);
@@ -81,7 +81,7 @@ std::string input_text(const query_test& qt) {
 
 void compare_on_random_tests(unsigned seed, const std::string& alphabet, std::vector<std::string> programs) {
     std::mt19937 rng(seed);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 40; ++round) {
         query_test qt = random_test(rng, alphabet);
         std::string in = input_text(qt);
         std::string expected = brute_answers(qt);

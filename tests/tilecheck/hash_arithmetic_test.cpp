@@ -76,7 +76,17 @@ TEST(tilecheck_hash_arithmetic, mult_matches_plain_remainder) {
         a = any(rng), b = any(rng);
         ASSERT_EQ(mult(a, b), mult_plain(a, b)) << a << " * " << b;
     }
-    // Products just below and at the edge of the fast path (2^120).
+    // Products between M^2 and 2^120, where the reduction needs its second
+    // subtraction (found by search; operands outside the hash range).
+    const std::int64_t wide[][2] = {{1175639471849729417, 1127350399856030897},
+                                    {1143464393556119671, 1160537374204004078},
+                                    {1160983355337818314, 1141229511748471085},
+                                    {1160744198656166704, 1143695660969996427}};
+    for (const auto& w : wide) {
+        ASSERT_EQ(mult(w[0], w[1]), mult_plain(w[0], w[1])) << w[0] << " * " << w[1];
+        ASSERT_EQ(mult(-w[0], w[1]), mult_plain(-w[0], w[1])) << w[0] << " * " << w[1];
+    }
+    // Products near M^2, the largest in-range ones.
     for (int i = 0; i < 100000; ++i) {
         std::int64_t a = M - 1 - (in_range(rng) & 0xffff), b = M - 1 - (in_range(rng) & 0xffff);
         ASSERT_EQ(mult(a, b), mult_plain(a, b)) << a << " * " << b;
