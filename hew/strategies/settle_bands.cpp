@@ -2,7 +2,9 @@
 
 #include "protocol/protocol.h"
 #include "strategies/settle_item.h"
-#include "strategies/unit_sweep.h"
+#include "strategies/count_pass.h"
+#include "strategies/descents.h"
+#include "strategies/strategies.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,7 +16,7 @@ namespace {
 // Per test case: the count pass, each item's mark, and how far the top item
 // has been cut.
 struct settle_state {
-    std::vector<count_entry> tall_order;
+    tall_order tall; // the sorted count pass
     std::vector<uint32_t> marks;
     uint32_t progress = 0;
 };
@@ -22,7 +24,7 @@ struct settle_state {
 // Settles entry idx of the count pass; its mark is the amount cut from the
 // top item less the units the settling took. Returns the count that ended it.
 uint32_t settle_entry(settle_state& st, uint32_t idx) {
-    const count_entry& e = st.tall_order[idx];
+    const count_pair& e = st.tall[idx];
     settle_outcome done = settle_item(e.position, e.count);
     st.marks[e.position] = st.progress - done.units;
     return done.count;
@@ -33,9 +35,11 @@ uint32_t settle_entry(settle_state& st, uint32_t idx) {
 uint32_t settle_step(settle_state& st, uint32_t p, uint32_t y, settle_order order) {
     // A consistent judge never counts more than n items; the bound only keeps
     // the list index safe.
-    const uint32_t end = std::min<uint32_t>(y, static_cast<uint32_t>(st.tall_order.size()));
+    const uint32_t end = std::min<uint32_t>(y, static_cast<uint32_t>(st.tall.size()));
     uint32_t last = y;
     if (order == settle_order::lowest_first) {
+        // The last one settled then stands level with the top item, so the
+        // count it ends with is the top item's reply y again.
         for (uint32_t idx = end; idx > p; --idx) last = settle_entry(st, idx - 1);
         return last;
     }
@@ -50,15 +54,15 @@ uint32_t settle_step(settle_state& st, uint32_t p, uint32_t y, settle_order orde
 
 uint64_t settle_bands(uint32_t n, uint32_t h, uint32_t step, settle_order order) {
     settle_state st;
-    st.tall_order = collect_counts(n);
+    st.tall = collect_counts(n);
     st.marks.assign(n, 0);
-    const uint32_t top = st.tall_order[0].position;
-    uint32_t p = st.tall_order[0].count;
+    const uint32_t top = st.tall[0].position;
+    uint32_t p = st.tall[0].count;
 
     while (h > 0) {
         if (!cut_or_stop(top + 1, step)) {
             // Less than a step left on the top item: cut it off unit by unit.
-            st.progress += unit_descent(top, h);
+            st.progress += static_cast<uint32_t>(unit_descent(top + 1, h));
             break;
         }
         st.progress += step;
@@ -81,7 +85,7 @@ uint64_t settle_bands(uint32_t n, uint32_t h, uint32_t step, settle_order order)
 namespace hew {
 
 uint32_t settle_step_size(uint32_t n, uint32_t h) {
-    return root_floor(h / n);
+    return root_step(h / n);
 }
 
 case_solver settle_bands_solver(const header& hd, settle_order order) {
