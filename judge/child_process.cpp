@@ -138,6 +138,16 @@ child_exit wait_child(child_process& child, clock::time_point deadline) {
     }
 }
 
+bool try_wait_child(child_process& child, child_exit& exit) {
+    if (child.pid < 0) return false;
+    int raw = 0;
+    pid_t r = ::waitpid(child.pid, &raw, WNOHANG);
+    if (r != child.pid) return false;
+    child.pid = -1;
+    exit = decode(raw);
+    return true;
+}
+
 child_exit kill_child(child_process& child) {
     if (child.pid < 0) return {};
     ::kill(-child.pid, SIGKILL);

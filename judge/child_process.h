@@ -39,6 +39,9 @@ void close_pipes(child_process& child);
 // Waits for the child to end; at the deadline kills its whole process group.
 child_exit wait_child(child_process& child, clock::time_point deadline);
 
+// Reaps the child if it has ended, without waiting; true then, with its exit.
+bool try_wait_child(child_process& child, child_exit& exit);
+
 // Kills the child's process group at once and reaps it.
 child_exit kill_child(child_process& child);
 

@@ -37,6 +37,8 @@ struct judge_options {
     double wall_seconds = 10.0;     // for the whole run; the solver is killed after it
     std::string refused_word = "NO"; // reply to a cut the item is too low for
     std::string accepted_word = "OK"; // verdict of a right answer (and reply to a granted cut)
+    // Reply to a granted cut when it should differ from accepted_word.
+    std::optional<std::string> granted_word;
     // Verdict of a wrong answer. "-1" is also the stop signal: the judge ends
     // the run after sending it. With any other word the judge goes on to the
     // next test case, and the solver decides what to do.
@@ -85,6 +87,9 @@ struct run_report {
     bool timed_out = false;
     std::string solver_end;   // "exit status 0", "killed by signal 11 (SIGSEGV)", ...
     std::string start_error;  // non-empty when the solver could not be started
+    // Lines the solver wrote after the run was over (after the last verdict
+    // or after "-1"). Not an error; they are also in the transcript.
+    uint64_t lines_after_end = 0;
     // The exchange in order: "< " + a line the judge sent, "> " + a line the
     // solver sent (without the line feed). The header is the first line.
     std::vector<std::string> transcript;

@@ -1,0 +1,262 @@
+// Plays a test file against one solver: sends the header, answers every
+// message from the hidden heights, judges the answers, and makes sure the
+// solver ends within the wall time whatever it does.
+#include "channel.h"
+#include "child_process.h"
+#include "height_store.h"
+#include "judge.h"
+#include "message.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <numeric>
+
+namespace judge {
+
+namespace {
+
+// Lines written after the end of the run are kept up to this many, so that a
+// solver stuck in a writing loop cannot fill the judge's memory.
+constexpr uint64_t max_lines_kept_after_end = 1000;
+
+const std::string stop_line = "-1";
+
+struct play_state {
+    const test_file& file;
+    const judge_options& options;
+    run_report& report;
+    child_process child;
+    line_reader reader;
+    clock::time_point deadline;
+    height_store store;
+    uint64_t expected_sum = 0;
+    uint32_t current = 0;      // index of the case being played
+    uint64_t run_messages = 0; // every line received, answers included
+    bool over = false;
+};
+
+case_report& current_case(play_state& s) { return s.report.cases[s.current]; }
+
+// Ends the run; the case being played gets this verdict unless it has one.
+void end_run(play_state& s, case_verdict verdict, const std::string& reason) {
+    s.over = true;
+    if (s.current >= s.report.cases.size()) return;
+    case_report& c = current_case(s);
+    if (c.verdict != case_verdict::not_played) return;
+    c.verdict = verdict;
+    c.reason = reason;
+}
+
+std::string seconds_text(double seconds) {
+    std::string text = std::to_string(seconds);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text + " s";
+}
+
+void on_timeout(play_state& s) {
+    s.report.timed_out = true;
+    end_run(s, case_verdict::time_limit,
+            "the wall-time limit of " + seconds_text(s.options.wall_seconds) + " ran out");
+}
+
+// Sends one line; a solver that has gone away or stopped reading ends the run.
+void send(play_state& s, const std::string& line) {
+    s.report.transcript.push_back("< " + line);
+    write_status w = write_line(s.child.to_child, line, s.deadline);
+    if (w == write_status::closed) end_run(s, case_verdict::solver_ended, "the solver closed its input");
+    if (w == write_status::timed_out) on_timeout(s);
+}
+
+// The judge's "-1": the case gets its verdict and the run is over.
+void stop_with(play_state& s, case_verdict verdict, const std::string& reason) {
+    end_run(s, verdict, reason);
+    send(s, stop_line);
+}
+
+void start_case(play_state& s) {
+    const auto& heights = s.file.cases[s.current];
+    store_reset(s.store, heights);
+    s.expected_sum = std::accumulate(heights.begin(), heights.end(), uint64_t{0});
+}
+
+void judge_answer(play_state& s, uint64_t sum) {
+    case_report& c = current_case(s);
+    c.answer = sum;
+    c.expected = s.expected_sum;
+    bool right = sum == s.expected_sum;
+    c.verdict = right ? case_verdict::accepted : case_verdict::wrong_answer;
+    c.reason.clear();
+    if (!right) c.reason = "answered " + std::to_string(sum) + ", expected " + std::to_string(s.expected_sum);
+    const std::string& word = right ? s.options.accepted_word : s.options.rejected_word;
+    send(s, word);
+    if (s.over) return;
+    if (word == stop_line || s.current + 1 == s.report.cases.size()) {
+        s.over = true;
+        return;
+    }
+    ++s.current;
+    start_case(s);
+}
+
+void handle_message(play_state& s, const std::string& line) {
+    s.report.transcript.push_back("> " + line);
+    ++s.run_messages;
+    message m = parse_message(line);
+    case_report& c = current_case(s);
+    bool counted = m.kind == message_kind::count || m.kind == message_kind::cut;
+    if (counted) ++c.messages;
+
+    if (s.options.stop_at_message && s.run_messages == *s.options.stop_at_message) {
+        return stop_with(s, case_verdict::stopped,
+                         "stop signal sent in reply to message " + std::to_string(s.run_messages) + " of the run");
+    }
+    if (m.kind == message_kind::malformed) {
+        return stop_with(s, case_verdict::protocol_error, "malformed message \"" + line + "\"");
+    }
+    if (m.kind == message_kind::answer) return judge_answer(s, m.sum);
+    if (c.messages > c.limit) {
+        return stop_with(s, case_verdict::limit_exceeded,
+                         "message " + std::to_string(c.messages) + " of the case is past the limit of " +
+                             std::to_string(c.limit));
+    }
+    if (m.item < 1 || m.item > s.file.n) {
+        return stop_with(s, case_verdict::protocol_error,
+                         "item " + std::to_string(m.item) + " outside 1.." + std::to_string(s.file.n));
+    }
+    uint32_t item = static_cast<uint32_t>(m.item);
+    if (m.kind == message_kind::count) return send(s, std::to_string(count_at_least(s.store, item)));
+    if (m.amount < 1) return stop_with(s, case_verdict::protocol_error, "cut by 0; a cut must be at least 1");
+    bool granted = try_cut(s.store, item, m.amount);
+    send(s, granted ? s.options.granted_word.value_or(s.options.accepted_word) : s.options.refused_word);
+}
+
+std::string shortened(const std::string& line) {
+    return line.size() <= 60 ? line : line.substr(0, 60) + "...";
+}
+
+void play(play_state& s) {
+    const test_file& f = s.file;
+    send(s, s.options.raw_header.value_or(std::to_string(f.T) + " " + std::to_string(f.n) + " " +
+                                          std::to_string(f.h) + " " + std::to_string(f.param_a)));
+    if (s.report.cases.empty()) s.over = true;
+    if (!s.over) start_case(s);
+    while (!s.over) {
+        std::string line;
+        switch (read_line(s.reader, s.deadline, line)) {
+        case read_status::line:
+            handle_message(s, line);
+            break;
+        case read_status::timed_out:
+            on_timeout(s);
+            break;
+        case read_status::ended:
+            end_run(s, case_verdict::solver_ended, "the solver closed its output before answering");
+            break;
+        case read_status::partial:
+            s.report.transcript.push_back("> " + line);
+            stop_with(s, case_verdict::protocol_error, "message not ended by a line feed: \"" + line + "\"");
+            break;
+        case read_status::too_long:
+            s.report.transcript.push_back("> " + shortened(s.reader.buffer.substr(s.reader.start)));
+            stop_with(s, case_verdict::protocol_error,
+                      "a line longer than " + std::to_string(max_line_length) + " bytes");
+            break;
+        }
+    }
+}
+
+void keep_line_after_end(play_state& s, const std::string& line) {
+    if (s.report.lines_after_end++ < max_lines_kept_after_end) s.report.transcript.push_back("> " + line);
+}
+
+// After the run: the solver gets end of input, its further output is read
+// (so that it never blocks on a full pipe), and it has until the deadline to end.
+child_exit finish_solver(play_state& s) {
+    ::close(s.child.to_child);
+    s.child.to_child = -1;
+    child_exit end;
+    if (s.report.timed_out) {
+        end = kill_child(s.child);
+        end.killed_for_time = true;
+        return end;
+    }
+    while (true) {
+        bool exited = try_wait_child(s.child, end);
+        auto now = clock::now();
+        if (!exited && now >= s.deadline) {
+            end = kill_child(s.child);
+            end.killed_for_time = true;
+            s.report.timed_out = true;
+            return end;
+        }
+        // Reading goes on in short slices, so that a solver that keeps
+        // writing is still killed at the deadline.
+        auto until = std::min(s.deadline, now + std::chrono::milliseconds(10));
+        std::string line;
+        read_status r = read_status::line;
+        while (!s.reader.at_end && r != read_status::timed_out && clock::now() < until) {
+            r = read_line(s.reader, until, line);
+            if (r == read_status::line || r == read_status::partial) keep_line_after_end(s, line);
+            if (r == read_status::too_long) {
+                keep_line_after_end(s, shortened(s.reader.buffer.substr(s.reader.start)));
+                s.reader.buffer.clear();
+                s.reader.start = 0;
+            }
+        }
+        if (exited) return end;
+        if (s.reader.at_end) {
+            end = wait_child(s.child, s.deadline);
+            if (end.killed_for_time) s.report.timed_out = true;
+            return end;
+        }
+    }
+}
+
+void write_transcript(const run_report& report, const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const auto& line : report.transcript) out << line << '\n';
+}
+
+} // namespace
+
+bool run_report::passed() const { return all_accepted && solver_exited && exit_status == 0; }
+
+run_report run_judge(const test_file& file, const std::vector<std::string>& solver_argv,
+                     const judge_options& options) {
+    run_report report;
+    uint64_t limit = options.message_limit.value_or(file.param_a < 0 ? 0 : static_cast<uint64_t>(file.param_a));
+    for (uint32_t t = 0; t < file.cases.size(); ++t) {
+        case_report c;
+        c.number = t + 1;
+        c.limit = limit;
+        c.reason = "the run ended before this case began";
+        report.cases.push_back(c);
+    }
+
+    play_state s{file, options, report, {}, {}, {}, {}, 0, 0, 0, false};
+    if (!start_child(solver_argv, false, s.child, report.start_error)) {
+        report.solver_end = "not started";
+        if (!options.transcript_path.empty()) write_transcript(report, options.transcript_path);
+        return report;
+    }
+    ::fcntl(s.child.to_child, F_SETFL, O_NONBLOCK);
+    s.reader.fd = s.child.from_child;
+    s.deadline = clock::now() + std::chrono::duration_cast<clock::duration>(
+                                    std::chrono::duration<double>(options.wall_seconds));
+
+    play(s);
+    child_exit end = finish_solver(s);
+    close_pipes(s.child);
+
+    report.all_accepted = true;
+    for (const auto& c : report.cases) report.all_accepted = report.all_accepted && c.verdict == case_verdict::accepted;
+    report.solver_exited = end.exited;
+    report.exit_status = end.exited ? end.status : -1;
+    report.signal = end.signal;
+    report.solver_end = describe_exit(end);
+    if (!options.transcript_path.empty()) write_transcript(report, options.transcript_path);
+    return report;
+}
+
+} // namespace judge
