@@ -98,4 +98,22 @@ TEST(AllVariants, RefusedCutTheBookkeepingRulesOutEndsWithStatusOne) {
     }
 }
 
+// A count reply above n names entries the count pass does not have; the
+// settling sweeps settle only the entries that exist instead of reading past
+// the list. Item 2 is settled (reply 2 reaches its first count) and the run
+// goes on to a normal end.
+TEST(AllVariants, CountReplyAboveNSettlesOnlyExistingEntries) {
+    for (const char* solver : {"hew_flawed_a", "hew_alt_3", "hew_alt_4"}) {
+        SCOPED_TRACE(solver);
+        const bool five = std::string(solver) == "hew_flawed_a";
+        const std::string header = five ? "1 2 12 0\n" : "1 2 8 0\n";
+        const std::string coarse = five ? "- 1 5\n" : "- 1 2\n";
+        test_support::program_run run =
+            test_support::run_program({solver}, header + "1\n2\nOK\n9\n2\nNO\nNO\nOK\n");
+        EXPECT_EQ(run.status, 0);
+        const std::string progress = five ? "5" : "2";
+        EXPECT_EQ(run.out, "? 1\n? 2\n" + coarse + "? 1\n? 2\n" + coarse + "- 1 1\n! " + progress + "\n");
+    }
+}
+
 } // namespace
