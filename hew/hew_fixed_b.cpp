@@ -1,9 +1,8 @@
 // The unit sweep alone, for every run.
 #include "protocol/protocol.h"
-#include "strategies/strategies.h"
+#include "strategies/run_strategy.h"
 
 int main() {
     hew::setup_streams();
-    const hew::header hd = hew::read_header();
-    hew::run_cases(hd.T, [&] { return hew::unit_sweep(hd.n, hd.h); }, 0);
+    hew::run_strategy(hew::strategy::unit_sweep, hew::read_header());
 }

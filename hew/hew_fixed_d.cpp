@@ -1,11 +1,8 @@
 // Halving cuts alone, for every run.
 #include "protocol/protocol.h"
-#include "strategies/descents.h"
-#include "strategies/strategies.h"
+#include "strategies/run_strategy.h"
 
 int main() {
     hew::setup_streams();
-    const hew::header hd = hew::read_header();
-    const uint32_t top = hew::top_power(hd.h);
-    hew::run_cases(hd.T, [&] { return hew::halving_cuts(hd.n, top); }, 0);
+    hew::run_strategy(hew::strategy::halving_cuts, hew::read_header());
 }

@@ -10,14 +10,16 @@
 #include <fcntl.h>
 #include <fstream>
 #include <numeric>
+#include <unistd.h>
 
 namespace judge {
 
 namespace {
 
-// Lines written after the end of the run are kept up to this many, so that a
-// solver stuck in a writing loop cannot fill the judge's memory.
-constexpr uint64_t max_lines_kept_after_end = 1000;
+// Lines written after the end of the run are read up to this many. Past
+// them the solver is plainly stuck in a writing loop: its output is closed
+// (it then gets a write error or SIGPIPE) rather than read until the deadline.
+constexpr uint64_t max_lines_after_end = 1000;
 
 const std::string stop_line = "-1";
 
@@ -167,7 +169,13 @@ void play(play_state& s) {
 }
 
 void keep_line_after_end(play_state& s, const std::string& line) {
-    if (s.report.lines_after_end++ < max_lines_kept_after_end) s.report.transcript.push_back("> " + line);
+    if (++s.report.lines_after_end > max_lines_after_end) {
+        ::close(s.child.from_child);
+        s.child.from_child = -1;
+        s.reader.at_end = true;
+        return;
+    }
+    s.report.transcript.push_back("> " + line);
 }
 
 // After the run: the solver gets end of input, its further output is read
@@ -199,9 +207,10 @@ child_exit finish_solver(play_state& s) {
             r = read_line(s.reader, until, line);
             if (r == read_status::line || r == read_status::partial) keep_line_after_end(s, line);
             if (r == read_status::too_long) {
-                keep_line_after_end(s, shortened(s.reader.buffer.substr(s.reader.start)));
+                std::string start = shortened(s.reader.buffer.substr(s.reader.start));
                 s.reader.buffer.clear();
                 s.reader.start = 0;
+                keep_line_after_end(s, start);
             }
         }
         if (exited) return end;

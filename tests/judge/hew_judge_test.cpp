@@ -1,0 +1,108 @@
+// The hew_judge command line: what it prints and its exit status.
+#include "run_program.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using test_support::run_program;
+
+std::string write_temp(const std::string& name, const std::string& text) {
+    std::string path = testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(hew_judge, prints_one_line_per_case_and_the_overall_verdict) {
+    std::string file = write_temp("hj_two.txt", "2\n1 3 10\n0\n3\n2\n");
+    auto run = run_program({"hew_judge", file, "--", "sh", "-c", "read h; echo '! 3'; read v; echo '! 2'; read v"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "case 1: accepted, 0 of 10 messages\n"
+              "case 2: accepted, 0 of 10 messages\n"
+              "overall: accepted, solver exit status 0\n");
+}
+
+TEST(hew_judge, exit_status_is_one_unless_everything_passed) {
+    std::string file = write_temp("hj_one.txt", "1\n1 3 10\n0\n3\n");
+    struct run_case {
+        std::vector<std::string> args;
+        const char* last_line;
+    };
+    const run_case cases[] = {
+        {{"sh", "-c", "read h; echo '! 2'; read v"},
+         "overall: rejected (0 of 1 cases accepted), solver exit status 0\n"},
+        {{"sh", "-c", "read h; echo '! 3'; read v; exit 4"},
+         "overall: rejected (1 of 1 cases accepted), solver exit status 4\n"},
+        {{"sh", "-c", "read h; echo '? 1'; read v; [ \"$v\" = -1 ] && exit 0; echo '! 3'; read v"},
+         "overall: rejected (0 of 1 cases accepted), solver exit status 0\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv = {"hew_judge", "--limit", "0", file, "--"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        auto run = run_program(argv);
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        ASSERT_GE(run.out.size(), std::string(c.last_line).size());
+        EXPECT_EQ(run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1), c.last_line) << run.out;
+    }
+}
+
+TEST(hew_judge, options_reach_the_judge) {
+    std::string file = write_temp("hj_opts.txt", "2\n1 3 10\n0\n3\n2\n");
+    std::string transcript = testing::TempDir() + "hj_opts_transcript.txt";
+    auto run = run_program({"hew_judge", "--refused", "NAY", "--rejected", "WA", "--header", "2 1 3 -5",
+                            "--transcript", transcript, "--time", "5", file, "--", "sh", "-c",
+                            "read h; echo '- 1 4'; read r; echo '! 1'; read v; echo '! 2'; read v"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(test_support::read_file(transcript),
+              "< 2 1 3 -5\n> - 1 4\n< NAY\n> ! 1\n< WA\n> ! 2\n< OK\n");
+
+    run = run_program({"hew_judge", "--stop-at", "1", file, "--", "sh", "-c", "read h; echo '? 1'; read r"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("case 1: stopped, 1 of 10 messages"), std::string::npos) << run.out;
+}
+
+TEST(hew_judge, usage_errors_and_bad_files_run_nothing) {
+    std::string good = write_temp("hj_good.txt", "1\n1 3 10\n0\n3\n");
+    std::string bad = write_temp("hj_bad.txt", "1\n1 3 10\n0\n4\n");
+    std::string marker = testing::TempDir() + "hj_marker";
+    std::remove(marker.c_str());
+    std::vector<std::string> solver = {"--", "sh", "-c", "touch " + marker};
+    const std::vector<std::vector<std::string>> cases = {
+        {bad},                       // height outside 0..h
+        {testing::TempDir() + "hj_missing.txt"},
+        {"--limit", "x", good},
+        {"--time", "0", good},
+        {"--stop-at", "0", good},
+        {"--refused", "", good},
+        {"--accepted", "O K", good},
+        {"--bogus", good},
+        {good, good},
+        {},                          // no test file
+    };
+    for (const auto& args : cases) {
+        std::vector<std::string> argv = {"hew_judge"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        argv.insert(argv.end(), solver.begin(), solver.end());
+        auto run = run_program(argv);
+        EXPECT_EQ(run.status, 2) << argv[1];
+        EXPECT_EQ(run.out, "") << argv[1];
+        EXPECT_NE(run.err, "") << argv[1];
+        EXPECT_NE(::access(marker.c_str(), F_OK), 0) << "solver ran for " << argv[1];
+    }
+    auto run = run_program({"hew_judge", bad, "--", "true"});
+    EXPECT_NE(run.err.find("line 4: height 1 is 4, outside 0..3"), std::string::npos) << run.err;
+
+    run = run_program({"hew_judge", good});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("no solver"), std::string::npos) << run.err;
+
+    run = run_program({"hew_judge", "--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("usage: hew_judge"), std::string::npos);
+}
+
+} // namespace

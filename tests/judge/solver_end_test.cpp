@@ -1,0 +1,125 @@
+// Solvers that misbehave: the judge never hangs, never dies with them, and
+// says what happened.
+#include "fake_solver.h"
+#include "judge_scenario.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace {
+
+using judge::case_verdict;
+using test_support::as_text;
+using test_support::exchange;
+using test_support::play;
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+const judge::test_file two_cases = judge::make_test_file(1, 1, 100, {{1}, {1}});
+
+TEST(solver_end, hanging_solver_is_killed_at_the_wall_time) {
+    judge::judge_options options;
+    options.wall_seconds = 0.5;
+    struct hang {
+        const char* name;
+        std::vector<std::string> argv;
+        case_verdict first;
+    };
+    const hang cases[] = {
+        // Silent before its first message, with a child of its own that must die too.
+        {"silent", fake::shell("sleep 30 & read header; sleep 30"), case_verdict::time_limit},
+        // Sends queries without ever reading a reply: once its input pipe is
+        // full the judge must not block writing to it.
+        {"not reading", fake::shell("read header; while :; do echo '? 1'; done"), case_verdict::time_limit},
+        // Answers the first case, then stalls.
+        {"stalls", fake::shell("read header; echo '! 1'; read r; sleep 30"), case_verdict::accepted},
+    };
+    options.message_limit = 1000000000;
+    for (const auto& c : cases) {
+        auto start = std::chrono::steady_clock::now();
+        auto report = play(c.argv, two_cases, options);
+        double took = seconds_since(start);
+        EXPECT_GE(took, 0.45) << c.name;
+        EXPECT_LT(took, 2.0) << c.name;
+        EXPECT_EQ(report.cases[0].verdict, c.first) << c.name;
+        EXPECT_TRUE(report.timed_out) << c.name;
+        EXPECT_EQ(report.solver_end, "killed at the wall-time limit") << c.name;
+        EXPECT_FALSE(report.passed()) << c.name;
+    }
+}
+
+TEST(solver_end, time_limit_is_named_in_the_case) {
+    judge::judge_options options;
+    options.wall_seconds = 0.3;
+    auto report = play(fake::shell("read header; echo '? 1'; sleep 30"), two_cases, options);
+    EXPECT_EQ(report.cases[0].verdict, case_verdict::time_limit);
+    EXPECT_EQ(report.cases[0].reason, "the wall-time limit of 0.3 s ran out");
+    EXPECT_EQ(report.cases[0].messages, 1u);
+    EXPECT_EQ(report.cases[1].verdict, case_verdict::not_played);
+}
+
+TEST(solver_end, crash_is_reported_with_its_signal) {
+    auto report = play(fake::shell("read header; echo '? 1'; read r; kill -SEGV $$"), two_cases);
+    EXPECT_EQ(report.cases[0].verdict, case_verdict::solver_ended);
+    EXPECT_FALSE(report.solver_exited);
+    EXPECT_EQ(report.signal, 11);
+    EXPECT_EQ(report.solver_end, "killed by signal 11 (SIGSEGV)");
+    EXPECT_FALSE(report.passed());
+}
+
+TEST(solver_end, early_exit_keeps_its_status) {
+    auto report = play(fake::shell("read header; echo '! 1'; read r; exit 3"), two_cases);
+    EXPECT_EQ(report.cases[0].verdict, case_verdict::accepted);
+    EXPECT_EQ(report.cases[1].verdict, case_verdict::solver_ended);
+    EXPECT_EQ(report.cases[1].reason, "the solver closed its output before answering");
+    EXPECT_TRUE(report.solver_exited);
+    EXPECT_EQ(report.exit_status, 3);
+    EXPECT_FALSE(report.all_accepted);
+}
+
+TEST(solver_end, accepted_cases_with_a_failing_exit_do_not_pass) {
+    auto report = play(fake::scripted({"! 1", "! 1"}, 1), two_cases);
+    EXPECT_TRUE(report.all_accepted);
+    EXPECT_EQ(report.exit_status, 1);
+    EXPECT_FALSE(report.passed());
+}
+
+TEST(solver_end, garbage_output_is_a_protocol_error) {
+    struct garbage {
+        const char* script;
+        const char* reason;
+    };
+    const garbage cases[] = {
+        {"read header; yes", "malformed message \"y\""},
+        {"read header; head -c 100000 /dev/zero", "a line longer than 4096 bytes"},
+        {"read header; printf '? 1'", "message not ended by a line feed: \"? 1\""},
+    };
+    for (const auto& c : cases) {
+        auto start = std::chrono::steady_clock::now();
+        auto report = play(fake::shell(c.script), two_cases);
+        EXPECT_LT(seconds_since(start), 5.0) << c.script;
+        EXPECT_EQ(report.cases[0].verdict, case_verdict::protocol_error) << c.script;
+        EXPECT_EQ(report.cases[0].reason, c.reason) << c.script;
+        ASSERT_GE(report.transcript.size(), 3u) << c.script;
+        EXPECT_EQ(report.transcript[2], "< -1") << c.script;
+    }
+}
+
+TEST(solver_end, lines_after_the_run_are_recorded_not_judged) {
+    auto report = play(fake::shell("read header; echo '! 1'; read r; echo '! 1'; read r; echo extra; echo more"),
+                       two_cases);
+    EXPECT_EQ(as_text(report.transcript), as_text(exchange("< 2 1 1 100; ! 1 -> OK; ! 1 -> OK; > extra; > more")));
+    EXPECT_EQ(report.lines_after_end, 2u);
+    EXPECT_TRUE(report.passed());
+}
+
+TEST(solver_end, solver_that_cannot_be_started) {
+    auto report = play(std::vector<std::string>{"/nonexistent/solver"}, two_cases);
+    EXPECT_NE(report.start_error.find("cannot start /nonexistent/solver"), std::string::npos) << report.start_error;
+    EXPECT_EQ(report.cases[0].verdict, case_verdict::not_played);
+    EXPECT_FALSE(report.passed());
+}
+
+} // namespace
