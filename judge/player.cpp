@@ -161,6 +161,8 @@ void play(play_state& s) {
             break;
         case read_status::too_long:
             s.report.transcript.push_back("> " + shortened(s.reader.buffer.substr(s.reader.start)));
+            s.reader.buffer.clear();
+            s.reader.start = 0;
             stop_with(s, case_verdict::protocol_error,
                       "a line longer than " + std::to_string(max_line_length) + " bytes");
             break;
@@ -243,8 +245,17 @@ run_report run_judge(const test_file& file, const std::vector<std::string>& solv
         report.cases.push_back(c);
     }
 
+    // A file built in code may disagree with itself; playing it would read
+    // past the heights of a case.
+    for (uint32_t t = 0; t < file.cases.size() && report.start_error.empty(); ++t) {
+        if (file.cases[t].size() != file.n) {
+            report.start_error = "test case " + std::to_string(t + 1) + " holds " +
+                                 std::to_string(file.cases[t].size()) + " heights, not n = " + std::to_string(file.n);
+        }
+    }
+
     play_state s{file, options, report, {}, {}, {}, {}, 0, 0, 0, false};
-    if (!start_child(solver_argv, false, s.child, report.start_error)) {
+    if (!report.start_error.empty() || !start_child(solver_argv, false, s.child, report.start_error)) {
         report.solver_end = "not started";
         if (!options.transcript_path.empty()) write_transcript(report, options.transcript_path);
         return report;

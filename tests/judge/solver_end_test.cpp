@@ -115,6 +115,31 @@ TEST(solver_end, lines_after_the_run_are_recorded_not_judged) {
     EXPECT_TRUE(report.passed());
 }
 
+TEST(solver_end, closed_pipes_end_the_case) {
+    struct closing {
+        const char* script;
+        const char* reason;
+    };
+    const closing cases[] = {
+        {"read header; exec 0<&-; echo '? 1'; sleep 1", "the solver closed its input"},
+        {"read header; exec 1>&-; sleep 1", "the solver closed its output before answering"},
+    };
+    for (const auto& c : cases) {
+        auto report = play(fake::shell(c.script), two_cases);
+        EXPECT_EQ(report.cases[0].verdict, case_verdict::solver_ended) << c.script;
+        EXPECT_EQ(report.cases[0].reason, c.reason) << c.script;
+        EXPECT_EQ(report.exit_status, 0) << c.script << ": " << report.solver_end;
+    }
+}
+
+TEST(solver_end, file_at_odds_with_itself_is_not_played) {
+    auto file = judge::make_test_file(3, 5, 100, {{1, 2, 3}, {1, 2}});
+    auto report = play(fake::scripted({"? 3", "! 6", "? 3"}), file);
+    EXPECT_EQ(report.start_error, "test case 2 holds 2 heights, not n = 3");
+    EXPECT_TRUE(report.transcript.empty());
+    EXPECT_FALSE(report.passed());
+}
+
 TEST(solver_end, solver_that_cannot_be_started) {
     auto report = play(std::vector<std::string>{"/nonexistent/solver"}, two_cases);
     EXPECT_NE(report.start_error.find("cannot start /nonexistent/solver"), std::string::npos) << report.start_error;
