@@ -1,14 +1,13 @@
 #include "play.h"
 
-#include "run_program.h"
+#include "judge_scenario.h"
 
 namespace variants_test {
 
 judge::run_report play(const std::string& solver, uint32_t n, uint32_t h,
                        const std::vector<std::vector<uint32_t>>& cases,
                        const judge::judge_options& options) {
-    return judge::run_judge(judge::make_test_file(n, h, wide_limit, cases),
-                            {test_support::bin_path(solver)}, options);
+    return test_support::play(solver, judge::make_test_file(n, h, wide_limit, cases), options);
 }
 
 std::vector<std::string> sent_lines(const judge::run_report& report) {
