@@ -1,9 +1,9 @@
 #include "strategies/settle_bands.h"
 
 #include "protocol/protocol.h"
-#include "strategies/settle_item.h"
 #include "strategies/count_pass.h"
 #include "strategies/descents.h"
+#include "strategies/settle_item.h"
 #include "strategies/strategies.h"
 
 #include <algorithm>
@@ -79,10 +79,6 @@ uint64_t settle_bands(uint32_t n, uint32_t h, uint32_t step, settle_order order)
     for (uint32_t mark : st.marks) sum += static_cast<uint32_t>(st.progress - mark);
     return sum;
 }
-
-} // namespace hew
-
-namespace hew {
 
 uint32_t settle_step_size(uint32_t n, uint32_t h) {
     return root_step(h / n);
