@@ -15,9 +15,8 @@ band_outcome band_sweep(const tall_order& order, uint32_t n, uint32_t h, uint32_
     uint32_t progress = 0;
 
     // Coarse loop: the top item loses step at a time; every rise of its count
-    // names the items whose band has just been reached.
-    // The loop's measure: the amount cut from the top item, or the number of
-    // accepted coarse cuts.
+    // names the items whose band has just been reached. The loop is bounded
+    // by the amount cut from the top item, or by the number of accepted cuts.
     uint32_t measure = 0;
     while (measure < h) {
         cut_result r = cut(top + 1, step);
@@ -34,7 +33,9 @@ band_outcome band_sweep(const tall_order& order, uint32_t n, uint32_t h, uint32_
         out.total += step;
         progress += step;
         measure = rules.bound_by_amount ? progress : out.j;
-        if (measure == h) break; // by amount: the top item was h high and is now at 0
+        // By amount, the top item was h high and is now at 0; by cuts (step 1
+        // only, heights being at most h) the same. No count is needed.
+        if (measure == h) break;
         uint32_t y = count_or_stop(top + 1);
         for (uint32_t idx = p; idx < y && idx < order.size(); ++idx) out.levels[order[idx].position] = out.j;
         p = y;
