@@ -10,7 +10,6 @@
 
 namespace {
 
-using judge::case_verdict;
 using variants_test::play;
 using variants_test::sent_lines;
 
