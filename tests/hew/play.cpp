@@ -1,6 +1,6 @@
 #include "play.h"
 
-#include "run_program.h"
+#include "judge_scenario.h"
 
 namespace hew_tests {
 
@@ -10,13 +10,12 @@ std::vector<std::string> strategy_alone(const std::string& name) { return {HEW_S
 
 judge::run_report play(const std::vector<std::string>& solver, uint32_t n, uint32_t h, int64_t L,
                        const heights_list& cases, const judge::judge_options& options) {
-    return judge::run_judge(judge::make_test_file(n, h, L, cases), solver, options);
+    return test_support::play(solver, judge::make_test_file(n, h, L, cases), options);
 }
 
-std::string exchange(const judge::run_report& report) {
-    std::string text;
-    for (size_t i = 1; i < report.transcript.size(); ++i) text += report.transcript[i] + "\n";
-    return text;
+std::vector<std::string> after_header(const judge::run_report& report) {
+    if (report.transcript.empty()) return {};
+    return {report.transcript.begin() + 1, report.transcript.end()};
 }
 
 std::string describe(const judge::run_report& report) {

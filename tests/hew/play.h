@@ -22,9 +22,8 @@ std::vector<std::string> strategy_alone(const std::string& name);
 judge::run_report play(const std::vector<std::string>& solver, uint32_t n, uint32_t h, int64_t L,
                        const heights_list& cases, const judge::judge_options& options = {});
 
-// The transcript after the header line, one line each, "> " from the solver
-// and "< " from the judge, joined with line feeds.
-std::string exchange(const judge::run_report& report);
+// The transcript without its header line.
+std::vector<std::string> after_header(const judge::run_report& report);
 
 // Why a run did not pass: the judge's report and how the solver ended.
 std::string describe(const judge::run_report& report);
