@@ -28,4 +28,13 @@ numeric_case read_case(std::istream& in) {
     return c;
 }
 
+void answer_case(std::istream& in, std::ostream& out, split_answer_fn split_answer) {
+    const numeric_case c = read_case(in);
+    if (c.same) {
+        out << c.n / 2 << '\n';
+        return;
+    }
+    out << split_answer(c) << '\n';
+}
+
 } // namespace rangeseek

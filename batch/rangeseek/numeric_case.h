@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <ostream>
 
 namespace rangeseek {
 
@@ -23,5 +24,12 @@ struct numeric_case {
 
 // Reads n, a and b (a token that cannot be read counts as 0) and derives k, o.
 numeric_case read_case(std::istream& in);
+
+// What a solver computes for two distinct positions.
+using split_answer_fn = std::int64_t (*)(const numeric_case& c);
+
+// The whole of one run, as every solver does it: reads the input, writes
+// n / 2 when a = b and otherwise what split_answer gives, then a line feed.
+void answer_case(std::istream& in, std::ostream& out, split_answer_fn split_answer);
 
 } // namespace rangeseek

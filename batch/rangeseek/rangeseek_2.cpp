@@ -29,14 +29,7 @@ std::int64_t enumerate_splits(const rangeseek::numeric_case& c) {
     return best;
 }
 
-void solve() {
-    rangeseek::numeric_case c = rangeseek::read_case(std::cin);
-    if (c.same) {
-        std::cout << c.n / 2 << '\n';
-        return;
-    }
-    std::cout << enumerate_splits(c) << '\n';
-}
+void solve() { rangeseek::answer_case(std::cin, std::cout, enumerate_splits); }
 
 } // namespace
 

@@ -20,14 +20,11 @@ bool feasible(const rangeseek::numeric_case& c, const rangeseek::search_step& s)
     return false;
 }
 
-void solve() {
-    rangeseek::numeric_case c = rangeseek::read_case(std::cin);
-    if (c.same) {
-        std::cout << c.n / 2 << '\n';
-        return;
-    }
-    std::cout << rangeseek::search_least(c, feasible) << '\n';
+std::int64_t search_by_scan(const rangeseek::numeric_case& c) {
+    return rangeseek::search_least(c, feasible);
 }
+
+void solve() { rangeseek::answer_case(std::cin, std::cout, search_by_scan); }
 
 } // namespace
 
