@@ -20,9 +20,7 @@ bool feasible(const rangeseek::numeric_case& c, const rangeseek::search_step& s)
     for (std::int64_t x : candidates) {
         // 0 <= x <= k - 1 in one unsigned comparison.
         if (static_cast<std::uint64_t>(x) >= static_cast<std::uint64_t>(k)) continue;
-        std::int64_t y = k - 1 - x;
-        if (x > T || y > T) continue;
-        if (rangeseek::reaches_cover(T, x, y, c.o)) return true;
+        if (rangeseek::split_finishes(T, k, x, c.o)) return true;
     }
     return false;
 }

@@ -13,9 +13,7 @@ namespace {
 bool feasible(const rangeseek::numeric_case& c, const rangeseek::search_step& s) {
     const std::int64_t k = c.k, T = s.T;
     for (std::int64_t x = 0; x < k; ++x) {
-        std::int64_t y = k - 1 - x;
-        if (y > T || x > T) continue;
-        if (rangeseek::reaches_cover(T, x, y, c.o)) return true;
+        if (rangeseek::split_finishes(T, k, x, c.o)) return true;
     }
     return false;
 }

@@ -30,4 +30,10 @@ bool reaches_cover(std::int64_t T, std::int64_t x, std::int64_t y, std::int64_t 
     return saturating_add(reach(T, y), reach(T, x)) >= o;
 }
 
+bool split_finishes(std::int64_t T, std::int64_t k, std::int64_t x, std::int64_t o) {
+    const std::int64_t y = k - 1 - x;
+    if (x > T || y > T) return false;
+    return reaches_cover(T, x, y, o);
+}
+
 } // namespace rangeseek

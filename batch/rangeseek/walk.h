@@ -19,4 +19,9 @@ std::int64_t reach(std::int64_t T, std::int64_t z);
 // where the sum would not fit in 64 bits.
 bool reaches_cover(std::int64_t T, std::int64_t x, std::int64_t y, std::int64_t o);
 
+// Whether the split of the k - 1 cells between the walkers into x and
+// y = k - 1 - x (0 <= x <= k - 1) finishes within T steps: neither share is
+// beyond T, and what the two walkers reach on the other side covers o.
+bool split_finishes(std::int64_t T, std::int64_t k, std::int64_t x, std::int64_t o);
+
 } // namespace rangeseek
