@@ -5,7 +5,8 @@
 //   bench_make_input sigil_mixed     one 10^6-byte word, tags from a small vocabulary
 //   bench_make_input sigil_distinct  one 10^6-byte word, every tag different
 //   bench_make_input wheel           10^6 words of six digits
-//   bench_make_input tile            10^6 pattern and 10^6 query characters, short patterns
+//   bench_make_input tile            10^6 pattern and 10^6 query characters, patterns of 4 or 8 letters
+//   bench_make_input tile_short      the same with patterns of 1 to 3 letters (a trie that fits in cache)
 //   bench_make_input range           the numeric problem at n = 10^18
 #include <cstdint>
 #include <iostream>
@@ -25,7 +26,7 @@ void sigil_mixed() {
     const std::string tag_chars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
     std::vector<std::string> vocabulary(2000);
     for (auto& tag : vocabulary) {
-        tag = "#";
+        tag.assign(1, '#');
         const uint64_t length = 3 + below(8);
         for (uint64_t i = 0; i < length; ++i) tag += tag_chars[below(tag_chars.size())];
     }
@@ -62,15 +63,20 @@ void wheel() {
     std::cout << out;
 }
 
-// Patterns of 4 or 8 letters (10^6 letters in all) and one step number 4,
-// so pieces are 4 or 8 letters long. Half of the queries are chains of
-// pattern prefixes (answer "Yes"), half random letters (mostly "No").
-void tile() {
+// 10^6 pattern letters and 10^6 query letters. Half of the queries are
+// chains of pattern prefixes (answer "Yes"), half random letters (mostly
+// "No").
+// long_patterns: patterns of 4 or 8 letters and one step number 4, so pieces
+// are 4 or 8 letters long; the trie grows to about 500,000 nodes (far beyond
+// the caches).
+// Otherwise: patterns of 1 to 3 letters and no step number (the step is 1);
+// the trie has at most 18,279 nodes and stays in cache.
+void tile(bool long_patterns) {
     std::vector<std::string> patterns;
     size_t pattern_chars = 0;
     while (pattern_chars < 1000000) {
         std::string p;
-        const uint64_t length = below(2) ? 4 : 8;
+        const uint64_t length = long_patterns ? (below(2) ? 4 : 8) : 1 + below(3);
         for (uint64_t i = 0; i < length; ++i) p += lower_letter();
         pattern_chars += p.size();
         patterns.push_back(p);
@@ -84,17 +90,19 @@ void tile() {
         for (uint64_t i = 0; i < pieces; ++i) {
             if (chain) {
                 const std::string& p = patterns[below(patterns.size())];
-                t += p.substr(0, below(2) ? 4 : p.size());
+                t += long_patterns ? p.substr(0, below(2) ? 4 : p.size()) : p;
             } else {
-                for (int k = 0; k < 4; ++k) t += lower_letter();
+                const int letters = long_patterns ? 4 : 2;
+                for (int k = 0; k < letters; ++k) t += lower_letter();
             }
         }
         query_chars += t.size();
         queries.push_back(t);
     }
-    std::string out = std::to_string(patterns.size()) + " 1\n";
+    std::string out = std::to_string(patterns.size()) + (long_patterns ? " 1\n" : " 0\n");
     for (const auto& p : patterns) out += p + "\n";
-    out += "4\n" + std::to_string(queries.size()) + "\n";
+    if (long_patterns) out += "4\n";
+    out += std::to_string(queries.size()) + "\n";
     for (const auto& t : queries) out += t + "\n";
     std::cout << out;
 }
@@ -107,10 +115,11 @@ int main(int argc, char** argv) {
     if (kind == "sigil_mixed") sigil_mixed();
     else if (kind == "sigil_distinct") sigil_distinct();
     else if (kind == "wheel") wheel();
-    else if (kind == "tile") tile();
+    else if (kind == "tile") tile(true);
+    else if (kind == "tile_short") tile(false);
     else if (kind == "range") std::cout << "1000000000000000000 1 300000000000000000\n";
     else {
-        std::cerr << "usage: bench_make_input sigil_mixed|sigil_distinct|wheel|tile|range\n";
+        std::cerr << "usage: bench_make_input sigil_mixed|sigil_distinct|wheel|tile|tile_short|range\n";
         return 2;
     }
     return 0;

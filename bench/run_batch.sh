@@ -20,6 +20,8 @@ rows=(
   "sigilcensus sigil_distinct floor_one_word"
   "wheelrank wheel floor_word_list"
   "wheelrank wheel floor_word_table"
+  "tilecheck_trie tile_short floor_tile_input"
+  "tilecheck_hash tile_short floor_tile_input"
   "tilecheck_trie tile floor_tile_input"
   "tilecheck_hash tile floor_tile_input"
   "rangeseek_1 range floor_three_numbers"
@@ -35,7 +37,7 @@ cmake --build build -j2 --target "${targets[@]}" >/dev/null
 bin=build/bin
 inputs=build/bench-inputs
 mkdir -p "$inputs"
-for kind in sigil_mixed sigil_distinct wheel tile range; do
+for kind in sigil_mixed sigil_distinct wheel tile tile_short range; do
   [ -s "$inputs/$kind.txt" ] || "$bin/bench_make_input" "$kind" >"$inputs/$kind.txt"
 done
 
