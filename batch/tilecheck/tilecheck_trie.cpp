@@ -62,11 +62,12 @@ bool walk_from_root(const std::vector<node>& trie, std::string_view t, std::size
 void solve() {
     std::int32_t n = tilecheck::read_count(std::cin);
     std::int32_t m = tilecheck::read_count(std::cin);
-    // Room for the node count of about 10^6 pattern characters up front: the
-    // array is then never moved while it grows, and its pages are touched
-    // only as nodes are appended. Larger inputs still grow as usual.
+    // Room for 65,536 nodes (6.5 MiB) up front, so that a trie of short
+    // patterns is never moved while it grows; larger tries grow as usual.
+    // Not more: a judge that limits address space would then refuse even a
+    // tiny input.
     std::vector<node> trie;
-    trie.reserve(std::size_t(1) << 20);
+    trie.reserve(std::size_t(1) << 16);
     trie.push_back(fresh_node());
     std::int64_t g = 0;
     std::string buf;
