@@ -5,10 +5,10 @@
 #include "step.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -16,10 +16,32 @@ struct node {
     std::int32_t next[26]; // child index per letter, -1 when absent
 };
 
-node fresh_node() {
-    node n;
-    for (std::int32_t& child : n.next) child = -1;
-    return n;
+// The trie: one growable array of nodes, index 0 the root, a new node's
+// index the array's length when it is appended. It grows with realloc
+// rather than as a std::vector: nodes are plain data, and for a large array
+// the C library moves the pages instead of copying them and touching fresh
+// ones, which halves the cost of building a large trie.
+struct trie_array {
+    node* nodes = nullptr;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+};
+
+// Appends a node with no child and returns its index. Running out of memory
+// ends the program with status 1 and no further output.
+std::int32_t append_node(trie_array& trie) {
+    if (trie.size == trie.capacity) {
+        // Room for 65,536 nodes (6.5 MiB) at first: a trie of short patterns
+        // never moves. Not more, so that a judge limiting address space still
+        // runs a tiny input.
+        std::size_t grown = trie.capacity == 0 ? std::size_t(1) << 16 : 2 * trie.capacity;
+        void* moved = std::realloc(trie.nodes, grown * sizeof(node));
+        if (moved == nullptr) std::exit(1);
+        trie.nodes = static_cast<node*>(moved);
+        trie.capacity = grown;
+    }
+    for (std::int32_t& child : trie.nodes[trie.size].next) child = -1;
+    return static_cast<std::int32_t>(trie.size++);
 }
 
 // Slot of a letter; any byte outside 'a'..'z' maps to 26 or more, which has
@@ -28,18 +50,17 @@ unsigned letter_slot(char ch) {
     return static_cast<unsigned>(static_cast<unsigned char>(ch)) - static_cast<unsigned>('a');
 }
 
-void insert_pattern(std::vector<node>& trie, std::string_view s) {
+void insert_pattern(trie_array& trie, std::string_view s) {
     std::int32_t cur = 0;
     for (char ch : s) {
         unsigned slot = letter_slot(ch);
         // Past a byte that has no slot the pattern spells no path; only its
         // prefix before that byte adds nodes.
         if (slot >= 26) return;
-        std::int32_t child = trie[cur].next[slot];
+        std::int32_t child = trie.nodes[cur].next[slot];
         if (child == -1) {
-            child = static_cast<std::int32_t>(trie.size());
-            trie[cur].next[slot] = child;
-            trie.push_back(fresh_node());
+            child = append_node(trie); // may move the array: index it afresh
+            trie.nodes[cur].next[slot] = child;
         }
         cur = child;
     }
@@ -47,8 +68,8 @@ void insert_pattern(std::vector<node>& trie, std::string_view s) {
 
 // Whether t[d..c) spells a path from the root, that is, is a prefix of some
 // pattern. The walk stops at the first missing child.
-bool walk_from_root(const std::vector<node>& trie, std::string_view t, std::size_t d, std::size_t c) {
-    const node* nodes = trie.data();
+bool walk_from_root(const trie_array& trie, std::string_view t, std::size_t d, std::size_t c) {
+    const node* nodes = trie.nodes;
     std::int32_t cur = 0;
     for (std::size_t i = d; i < c; ++i) {
         unsigned slot = letter_slot(t[i]);
@@ -62,13 +83,8 @@ bool walk_from_root(const std::vector<node>& trie, std::string_view t, std::size
 void solve() {
     std::int32_t n = tilecheck::read_count(std::cin);
     std::int32_t m = tilecheck::read_count(std::cin);
-    // Room for 65,536 nodes (6.5 MiB) up front, so that a trie of short
-    // patterns is never moved while it grows; larger tries grow as usual.
-    // Not more: a judge that limits address space would then refuse even a
-    // tiny input.
-    std::vector<node> trie;
-    trie.reserve(std::size_t(1) << 16);
-    trie.push_back(fresh_node());
+    trie_array trie;
+    append_node(trie); // the root
     std::int64_t g = 0;
     std::string buf;
     for (std::int32_t i = 0; i < n && std::cin; ++i) {
@@ -89,6 +105,7 @@ void solve() {
                    });
         std::cout << (yes ? "Yes\n" : "No\n");
     }
+    std::free(trie.nodes);
 }
 
 } // namespace
