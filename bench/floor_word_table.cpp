@@ -3,23 +3,18 @@
 // word, plus one row), allocated the same way (2 MiB aligned, huge pages
 // asked for). The gap between the solver and this floor is the arithmetic
 // on the table; the gap between the two floors is the table's memory.
+#include "read_word_list.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
-#include <string>
 #include <sys/mman.h>
 
 int main() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     uint32_t n = 0;
-    std::cin >> n;
-    std::string word;
-    uint64_t first_bytes = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        if (!(std::cin >> word)) word.clear();
-        if (!word.empty()) first_bytes += static_cast<unsigned char>(word[0]);
-    }
+    const uint64_t first_bytes = read_word_list(n);
     const size_t huge_page = size_t(1) << 21;
     const size_t counters = (static_cast<size_t>(n) + 1) * 66;
     const size_t bytes = (counters * sizeof(uint32_t) + huge_page - 1) / huge_page * huge_page;
