@@ -1,0 +1,108 @@
+// What `problemset check` found, as plain records: filled in by the check,
+// read by the text table and the HTML report. Nothing here runs anything.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace problemset {
+
+// The verdict vocabulary of the package format.
+enum class verdict { AC, WA, TLE, RTE };
+
+// "AC", "WA", "TLE", "RTE".
+std::string verdict_word(verdict v);
+
+// One submission on one test case.
+struct run_record {
+    std::string test_case;   // "sample/01-example", "secret/12-random-large"
+    verdict result = verdict::AC;
+    double cpu_seconds = 0;  // the submission's own CPU time (user + system)
+    double wall_seconds = 0;
+    // Interactive problems: the most messages any test case of the file used,
+    // and the per-case limit L (from the judge's message).
+    std::optional<uint64_t> messages_used;
+    std::optional<uint64_t> message_limit;
+    std::string reason;      // why it is not AC (first line of the judge's message, "exit status 1", ...)
+};
+
+// permitted / required / message of submissions.yaml; empty lists mean unset.
+struct expectation {
+    std::vector<verdict> permitted;
+    std::vector<verdict> required;
+    std::string message;
+    std::string comment;     // the reason given beside it in the YAML file
+};
+
+struct submission_record {
+    std::string program;     // program name, as in build/bin
+    expectation expected;
+    std::vector<run_record> runs; // one per test case, in the problem's test-case order
+    bool held = false;       // every rule of the expectation held
+    std::string failure;     // which rule did not hold, and on which test case
+};
+
+// One input validator run on one input file.
+struct validation_record {
+    std::string input;       // "secret/03-edge", "invalid_input/leading-zero"
+    bool should_be_valid = true;
+    bool passed = false;     // the validator agreed
+    std::string detail;      // the validator's stderr line when it rejected
+};
+
+// One generated test file.
+struct generation_record {
+    std::string test_case;   // "secret/20-random"
+    std::string command;     // "tilecheck_gen random 1000 7"
+    bool regenerated = false;// false: taken from the cache
+    bool passed = true;      // ran, twice the same bytes
+    std::string detail;
+};
+
+struct time_limit_record {
+    std::optional<double> limit; // seconds; unset when none exists
+    double slowest_accepted = 0; // T_ac: slowest CPU time of submissions that may not TLE
+    std::string slowest_accepted_by; // "program on test case"
+    std::optional<double> fastest_required_tle; // T_tle; unset when no submission must TLE
+    std::string fastest_required_tle_by;
+    double ac_to_time_limit = 2.0;
+    double time_limit_to_tle = 1.5;
+    double resolution = 1.0;
+    std::string error;       // "no time limit satisfies ..." when none exists
+};
+
+struct problem_record {
+    std::string slug;        // folder name under problems/
+    std::string name;        // name of problem.yaml
+    bool interactive = false;
+    uint64_t memory_mib = 0;
+    std::vector<std::string> test_cases;   // run order
+    std::vector<generation_record> generated;
+    std::vector<validation_record> validations;
+    std::vector<submission_record> submissions;
+    time_limit_record time_limit;
+    // Seconds of wall time spent, for the report.
+    double generation_seconds = 0;
+    double validation_seconds = 0;
+    double run_seconds = 0;
+    std::vector<std::string> errors; // anything else that failed (an .ans that could not be made, ...)
+    bool passed = false;     // every validation passed, every expectation held, a limit exists
+};
+
+struct check_record {
+    std::vector<problem_record> problems;
+    double seconds = 0;      // wall time of the whole check
+    bool passed = false;
+};
+
+// The text the check prints, per problem: the invocation table (submissions by
+// test cases), the inferred limit and the problem's summary line.
+std::string format_problem(const problem_record& problem);
+// The closing summary over all problems.
+std::string format_summary(const check_record& check);
+// The whole report as one self-contained HTML page (no network assets).
+std::string html_report(const check_record& check);
+
+} // namespace problemset
