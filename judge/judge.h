@@ -27,8 +27,23 @@ test_file make_test_file(uint32_t n, uint32_t h, int64_t L, std::vector<std::vec
 
 // Parses and validates a test file. On failure returns nothing and sets
 // error to a message naming the line ("line 4: expected 3 heights, found 2").
+// This reading is lenient: fields may be split by several spaces or tabs, a
+// CR before the line feed is dropped, the last line feed may be missing and
+// blank lines may follow the last test case.
 std::optional<test_file> parse_test_file(const std::string& text, std::string& error);
 std::optional<test_file> load_test_file(const std::string& path, std::string& error);
+
+// The strict reading, for the input validator: the same checks and messages,
+// and besides every byte of the layout. Fields are separated by exactly one
+// space, with no space at the start or end of a line; no tab, no CR; numbers
+// have no plus sign and no leading zero ("0" itself is fine), a minus only on
+// param_a and param_b and never "-0"; every line ends with a line feed,
+// including the last; nothing follows the last test case, not even a blank
+// line. A test-case line of n = 0 items is empty. Call it on the whole input:
+//     std::string error;
+//     auto file = judge::parse_test_file_strict(text, error);
+//     if (!file) { /* error is "line K: ...", e.g. "line 4: a tab at column 2" */ }
+std::optional<test_file> parse_test_file_strict(const std::string& text, std::string& error);
 
 struct judge_options {
     // Messages (count queries and cuts) allowed per test case; the answer is

@@ -1,6 +1,8 @@
 // Reading a test file of the cutting problem. Every problem is reported with
 // the line it is on, and a file with any problem is refused whole: the judge
-// never plays half a test.
+// never plays half a test. The lenient reading is for people (tabs, a CR,
+// trailing blank lines pass); the strict one is for the input validator, which
+// must refuse every byte out of place, with the same messages.
 #include "judge.h"
 
 #include <cerrno>
@@ -46,32 +48,92 @@ bool to_int64(std::string_view text, int64_t& value) {
     return true;
 }
 
+// What is wrong with a number's text under the strict layout, or nullptr when
+// nothing is: "0" or a non-zero digit first; a minus only on signed fields
+// (and never "-0"); no plus. Whether it fits is to_int64's question.
+const char* strict_number_fault(std::string_view text, bool is_signed) {
+    if (!text.empty() && text[0] == '+') return "has a plus sign";
+    if (!text.empty() && text[0] == '-') {
+        if (!is_signed) return "has a minus sign";
+        text.remove_prefix(1);
+        if (text == "0") return "is minus zero";
+    }
+    if (text.size() > 1 && text[0] == '0') return "has a leading zero";
+    return nullptr;
+}
+
 struct line_source {
     std::string_view text;
+    bool strict = false;
     size_t at = 0;
     uint32_t number = 0; // of the line last taken
 };
 
-bool next_line(line_source& src, std::string_view& line) {
-    if (src.at >= src.text.size()) return false;
-    size_t end = src.text.find('\n', src.at);
-    if (end == std::string_view::npos) end = src.text.size();
-    line = src.text.substr(src.at, end - src.at);
-    src.at = end + 1;
-    ++src.number;
+std::string at_line(uint32_t number) { return "line " + std::to_string(number) + ": "; }
+
+// In the strict reading a line is its fields joined by single spaces: no tab,
+// no CR, no space at either end, no two spaces in a row. Empty is allowed
+// here (the test case of n = 0 items); the field count decides the rest.
+bool strict_layout(std::string_view line, uint32_t number, std::string& error) {
+    for (size_t k = 0; k < line.size(); ++k) {
+        const char* fault = nullptr;
+        if (line[k] == '\t') fault = "a tab";
+        else if (line[k] == '\r') fault = "a carriage return";
+        else if (line[k] == ' ' && k == 0) fault = "a space at the start of the line";
+        else if (line[k] == ' ' && k + 1 == line.size()) fault = "a space at the end of the line";
+        else if (line[k] == ' ' && line[k + 1] == ' ') fault = "two spaces in a row";
+        if (fault) {
+            error = at_line(number) + fault + " at column " + std::to_string(k + 1);
+            return false;
+        }
+    }
     return true;
 }
 
-std::string at_line(uint32_t number) { return "line " + std::to_string(number) + ": "; }
+// Takes the next line. False at the end of the text, and in the strict
+// reading also when the line is malformed (then error is set).
+bool next_line(line_source& src, std::string_view& line, std::string& error) {
+    error.clear();
+    if (src.at >= src.text.size()) return false;
+    size_t end = src.text.find('\n', src.at);
+    bool ended = end != std::string_view::npos;
+    if (!ended) end = src.text.size();
+    line = src.text.substr(src.at, end - src.at);
+    src.at = end + 1;
+    ++src.number;
+    if (!src.strict) return true;
+    if (!ended) {
+        error = at_line(src.number) + "no line feed at the end of the file";
+        return false;
+    }
+    return strict_layout(line, src.number, error);
+}
 
-// Reads a header line of exactly `names.size()` integers.
-bool header_line(line_source& src, const std::vector<const char*>& names, std::vector<int64_t>& values,
-                 std::string& error) {
+// A field's value: the strict layout is checked first, so that "+5" is
+// refused for its sign rather than passed as 5.
+bool field_value(const line_source& src, std::string_view text, bool is_signed, const std::string& name,
+                 int64_t& value, std::string& error) {
+    const char* fault = src.strict ? strict_number_fault(text, is_signed) : nullptr;
+    if (fault) {
+        error = at_line(src.number) + name + " " + fault + ": \"" + std::string(text) + "\"";
+        return false;
+    }
+    if (!to_int64(text, value)) {
+        error = at_line(src.number) + name + " is not an integer: \"" + std::string(text) + "\"";
+        return false;
+    }
+    return true;
+}
+
+// Reads a header line of exactly `names.size()` integers; signed_from is the
+// index of the first field that may be negative.
+bool header_line(line_source& src, const std::vector<const char*>& names, size_t signed_from,
+                 std::vector<int64_t>& values, std::string& error) {
     std::string_view line;
     std::string wanted;
     for (const char* name : names) wanted += std::string(wanted.empty() ? "" : " ") + name;
-    if (!next_line(src, line)) {
-        error = at_line(src.number + 1) + "expected \"" + wanted + "\", found the end of the file";
+    if (!next_line(src, line, error)) {
+        if (error.empty()) error = at_line(src.number + 1) + "expected \"" + wanted + "\", found the end of the file";
         return false;
     }
     auto fields = split_fields(line);
@@ -83,10 +145,7 @@ bool header_line(line_source& src, const std::vector<const char*>& names, std::v
     values.clear();
     for (size_t k = 0; k < fields.size(); ++k) {
         int64_t v = 0;
-        if (!to_int64(fields[k], v)) {
-            error = at_line(src.number) + names[k] + " is not an integer: \"" + std::string(fields[k]) + "\"";
-            return false;
-        }
+        if (!field_value(src, fields[k], k >= signed_from, names[k], v, error)) return false;
         values.push_back(v);
     }
     return true;
@@ -106,19 +165,21 @@ test_file make_test_file(uint32_t n, uint32_t h, int64_t L, std::vector<std::vec
     return f;
 }
 
-std::optional<test_file> parse_test_file(const std::string& text, std::string& error) {
-    line_source src{text};
+namespace {
+
+std::optional<test_file> parse(const std::string& text, bool strict, std::string& error) {
+    line_source src{text, strict};
     test_file f;
     std::vector<int64_t> v;
 
-    if (!header_line(src, {"T"}, v, error)) return std::nullopt;
+    if (!header_line(src, {"T"}, 1, v, error)) return std::nullopt;
     if (!fits_count(v[0])) {
         error = at_line(src.number) + "T must be in 0..4294967295, found " + std::to_string(v[0]);
         return std::nullopt;
     }
     f.T = static_cast<uint32_t>(v[0]);
 
-    if (!header_line(src, {"n", "h", "param_a"}, v, error)) return std::nullopt;
+    if (!header_line(src, {"n", "h", "param_a"}, 2, v, error)) return std::nullopt;
     for (int k = 0; k < 2; ++k) {
         if (!fits_count(v[k])) {
             error = at_line(src.number) + (k == 0 ? "n" : "h") + " must be in 0..4294967295, found " +
@@ -130,12 +191,13 @@ std::optional<test_file> parse_test_file(const std::string& text, std::string& e
     f.h = static_cast<uint32_t>(v[1]);
     f.param_a = v[2];
 
-    if (!header_line(src, {"param_b"}, v, error)) return std::nullopt;
+    if (!header_line(src, {"param_b"}, 0, v, error)) return std::nullopt;
     f.param_b = v[0];
 
     for (uint32_t t = 1; t <= f.T; ++t) {
         std::string_view line;
-        if (!next_line(src, line)) {
+        if (!next_line(src, line, error)) {
+            if (!error.empty()) return std::nullopt;
             error = at_line(src.number + 1) + "expected test case " + std::to_string(t) + " of " +
                     std::to_string(f.T) + ", found the end of the file";
             return std::nullopt;
@@ -150,9 +212,7 @@ std::optional<test_file> parse_test_file(const std::string& text, std::string& e
         heights.reserve(f.n);
         for (size_t k = 0; k < fields.size(); ++k) {
             int64_t value = 0;
-            if (!to_int64(fields[k], value)) {
-                error = at_line(src.number) + "height " + std::to_string(k + 1) + " is not an integer: \"" +
-                        std::string(fields[k]) + "\"";
+            if (!field_value(src, fields[k], false, "height " + std::to_string(k + 1), value, error)) {
                 return std::nullopt;
             }
             if (value < 0 || value > int64_t{f.h}) {
@@ -165,15 +225,32 @@ std::optional<test_file> parse_test_file(const std::string& text, std::string& e
         f.cases.push_back(std::move(heights));
     }
 
-    // Blank lines may trail the file; anything else means T is wrong.
+    // Strictly, the file ends with the last test case's line feed. Leniently,
+    // blank lines may trail it; anything else means T is wrong.
+    if (strict && src.at < src.text.size()) {
+        bool blank = src.text[src.at] == '\n';
+        error = at_line(src.number + 1) + (blank ? "a blank line" : "text") + " after the last of the " +
+                std::to_string(f.T) + " test cases";
+        return std::nullopt;
+    }
     std::string_view line;
-    while (next_line(src, line)) {
+    while (next_line(src, line, error)) {
         if (!split_fields(line).empty()) {
             error = at_line(src.number) + "text after the last of the " + std::to_string(f.T) + " test cases";
             return std::nullopt;
         }
     }
     return f;
+}
+
+} // namespace
+
+std::optional<test_file> parse_test_file(const std::string& text, std::string& error) {
+    return parse(text, false, error);
+}
+
+std::optional<test_file> parse_test_file_strict(const std::string& text, std::string& error) {
+    return parse(text, true, error);
 }
 
 std::optional<test_file> load_test_file(const std::string& path, std::string& error) {

@@ -72,3 +72,56 @@ TEST(test_file, load_names_the_file) {
 }
 
 } // namespace
+
+namespace {
+
+// The strict reading: every layout fault a mutated valid file can show is
+// refused on its own line; what the lenient reading already refuses is
+// refused here with the same message.
+TEST(test_file_strict, refuses_every_byte_out_of_place_naming_the_line) {
+    const bad_file cases[] = {
+        {"1\n2 3 4\n0\n1\t1\n", "line 4: a tab at column 2"},
+        {"1\n2  3 4\n0\n1 1\n", "line 2: two spaces in a row at column 2"},
+        {"1\n2 3 4 \n0\n1 1\n", "line 2: a space at the end of the line"},
+        {"1\n2 3 4\n 0\n1 1\n", "line 3: a space at the start of the line"},
+        {"1\r\n2 3 4\n0\n1 1\n", "line 1: a carriage return at column 2"},
+        {"1\n2 3 4\n0\n1 1", "line 4: no line feed at the end of the file"},
+        {"1\n2 3 4\n0\n1 1\n\n", "line 5: a blank line after the last of the 1 test cases"},
+        {"1\n2 3 4\n0\n1 1\n1 1\n", "line 5: text after the last of the 1 test cases"},
+        {"1\n2 3 4\n0\n1 01\n", "line 4: height 2 has a leading zero: \"01\""},
+        {"01\n2 3 4\n0\n1 1\n", "line 1: T has a leading zero"},
+        {"1\n2 3 +4\n0\n1 1\n", "line 2: param_a has a plus sign"},
+        {"1\n2 3 4\n-0\n1 1\n", "line 3: param_b is minus zero"},
+        {"1\n2 3 4\n0\n+1 1\n", "line 4: height 1 has a plus sign"},
+        {"1\n-2 3 4\n0\n1 1\n", "line 2: n has a minus sign"},
+        {"1\n2 3 4\n0\n1 4\n", "line 4: height 2 is 4, outside 0..3"},
+        {"1\n2 3 4\n0\n1 \xc3\xa9\n", "line 4: height 2 is not an integer"},
+        {"2\n2 3 4\n0\n1 1\n", "line 5: expected test case 2 of 2, found the end of the file"},
+        {"", "line 1: expected \"T\", found the end of the file"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(judge::parse_test_file_strict(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << "file:\n" << c.text << "error: " << error;
+    }
+}
+
+TEST(test_file_strict, accepts_exact_files) {
+    struct good_file {
+        const char* text;
+        std::vector<std::vector<uint32_t>> cases;
+    };
+    const good_file files[] = {
+        {"2\n3 7 150\n-4\n7 0 3\n1 1 0\n", {{7, 0, 3}, {1, 1, 0}}},
+        {"2\n0 5 10\n0\n\n\n", {{}, {}}}, // n = 0: the case lines are empty
+        {"0\n3 7 1\n0\n", {}},
+    };
+    for (const auto& g : files) {
+        std::string error;
+        auto f = judge::parse_test_file_strict(g.text, error);
+        ASSERT_TRUE(f) << g.text << error;
+        EXPECT_EQ(f->cases, g.cases) << g.text;
+    }
+}
+
+} // namespace
