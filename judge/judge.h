@@ -49,7 +49,8 @@ struct judge_options {
     // Messages (count queries and cuts) allowed per test case; the answer is
     // not counted. Unset: L, that is param_a of the file.
     std::optional<uint64_t> message_limit;
-    double wall_seconds = 10.0;     // for the whole run; the solver is killed after it
+    // For the whole run; the solver is killed after it. Infinity: no limit.
+    double wall_seconds = 10.0;
     std::string refused_word = "NO"; // reply to a cut the item is too low for
     std::string accepted_word = "OK"; // verdict of a right answer (and reply to a granted cut)
     // Reply to a granted cut when it should differ from accepted_word.
@@ -112,10 +113,31 @@ struct run_report {
     bool passed() const;
 };
 
+// Starts the solver as a child process joined by pipes, plays the file over
+// them, then closes its input and waits (within the wall time) for it to end.
 run_report run_judge(const test_file& file, const std::vector<std::string>& solver_argv,
                      const judge_options& options);
 
+// The two ends the player talks over, when the solver is not its child.
+struct connection {
+    int from_solver = -1; // the solver's messages are read from here
+    int to_solver = -1;   // replies go here; made non-blocking
+};
+
+// The same player over a connection the caller owns (the output validator
+// passes its standard input and output). It returns as soon as the run is
+// over, after the last verdict or any "-1", without closing either end or
+// waiting for anything: the solver's process is someone else's. The report
+// says nothing about how the solver ended (solver_exited stays false, so
+// passed() is false; all_accepted is the verdict). SIGPIPE is ignored from
+// here on, so a solver that went away is a write error and a verdict.
+run_report play_connection(const test_file& file, const connection& conn, const judge_options& options);
+
 // The report as hew_judge prints it: one line per test case and a final line.
 std::string format_report(const run_report& report);
+
+// One test case's line of that report, without the line feed:
+// "case 2: wrong answer, 20 of 200 messages (answered 41, expected 40)".
+std::string format_case(const case_report& c);
 
 } // namespace judge

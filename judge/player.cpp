@@ -1,14 +1,19 @@
-// Plays a test file against one solver: sends the header, answers every
-// message from the hidden heights, judges the answers, and makes sure the
-// solver ends within the wall time whatever it does.
+// Plays a test file against one solver over a connection: sends the header,
+// answers every message from the hidden heights, judges the answers. The
+// solver is either our child (hew_judge, the tests), which we then make sure
+// ends within the wall time whatever it does, or someone else's process joined
+// to our standard input and output (the output validator), which we leave to
+// its owner as soon as the run is over.
 #include "channel.h"
 #include "child_process.h"
 #include "height_store.h"
 #include "judge.h"
 #include "message.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <numeric>
 #include <unistd.h>
 
@@ -27,7 +32,8 @@ struct play_state {
     const test_file& file;
     const judge_options& options;
     run_report& report;
-    child_process child;
+    connection conn;
+    child_process* child; // null when the solver is not ours
     line_reader reader;
     clock::time_point deadline;
     height_store store;
@@ -65,7 +71,7 @@ void on_timeout(play_state& s) {
 // Sends one line; a solver that has gone away or stopped reading ends the run.
 void send(play_state& s, const std::string& line) {
     s.report.transcript.push_back("< " + line);
-    write_status w = write_line(s.child.to_child, line, s.deadline);
+    write_status w = write_line(s.conn.to_solver, line, s.deadline);
     if (w == write_status::closed) end_run(s, case_verdict::solver_ended, "the solver closed its input");
     if (w == write_status::timed_out) on_timeout(s);
 }
@@ -172,8 +178,8 @@ void play(play_state& s) {
 
 void keep_line_after_end(play_state& s, const std::string& line) {
     if (++s.report.lines_after_end > max_lines_after_end) {
-        ::close(s.child.from_child);
-        s.child.from_child = -1;
+        ::close(s.child->from_child);
+        s.child->from_child = -1;
         s.reader.at_end = true;
         return;
     }
@@ -183,19 +189,19 @@ void keep_line_after_end(play_state& s, const std::string& line) {
 // After the run: the solver gets end of input, its further output is read
 // (so that it never blocks on a full pipe), and it has until the deadline to end.
 child_exit finish_solver(play_state& s) {
-    ::close(s.child.to_child);
-    s.child.to_child = -1;
+    ::close(s.child->to_child);
+    s.child->to_child = -1;
     child_exit end;
     if (s.report.timed_out) {
-        end = kill_child(s.child);
+        end = kill_child(*s.child);
         end.killed_for_time = true;
         return end;
     }
     while (true) {
-        bool exited = try_wait_child(s.child, end);
+        bool exited = try_wait_child(*s.child, end);
         auto now = clock::now();
         if (!exited && now >= s.deadline) {
-            end = kill_child(s.child);
+            end = kill_child(*s.child);
             end.killed_for_time = true;
             s.report.timed_out = true;
             return end;
@@ -217,7 +223,7 @@ child_exit finish_solver(play_state& s) {
         }
         if (exited) return end;
         if (s.reader.at_end) {
-            end = wait_child(s.child, s.deadline);
+            end = wait_child(*s.child, s.deadline);
             if (end.killed_for_time) s.report.timed_out = true;
             return end;
         }
@@ -229,12 +235,9 @@ void write_transcript(const run_report& report, const std::string& path) {
     for (const auto& line : report.transcript) out << line << '\n';
 }
 
-} // namespace
-
-bool run_report::passed() const { return all_accepted && solver_exited && exit_status == 0; }
-
-run_report run_judge(const test_file& file, const std::vector<std::string>& solver_argv,
-                     const judge_options& options) {
+// A run report with every case not played yet, and why a file built in code
+// cannot be played (left empty when it can).
+run_report blank_report(const test_file& file, const judge_options& options) {
     run_report report;
     uint64_t limit = options.message_limit.value_or(file.param_a < 0 ? 0 : static_cast<uint64_t>(file.param_a));
     for (uint32_t t = 0; t < file.cases.size(); ++t) {
@@ -253,28 +256,66 @@ run_report run_judge(const test_file& file, const std::vector<std::string>& solv
                                  std::to_string(file.cases[t].size()) + " heights, not n = " + std::to_string(file.n);
         }
     }
+    return report;
+}
 
-    play_state s{file, options, report, {}, {}, {}, {}, 0, 0, 0, false};
-    if (!report.start_error.empty() || !start_child(solver_argv, false, s.child, report.start_error)) {
-        report.solver_end = "not started";
-        if (!options.transcript_path.empty()) write_transcript(report, options.transcript_path);
-        return report;
-    }
-    ::fcntl(s.child.to_child, F_SETFL, O_NONBLOCK);
-    s.reader.fd = s.child.from_child;
-    s.deadline = clock::now() + std::chrono::duration_cast<clock::duration>(
-                                    std::chrono::duration<double>(options.wall_seconds));
+clock::time_point deadline_after(double seconds) {
+    if (!(seconds < std::numeric_limits<double>::infinity())) return clock::time_point::max();
+    return clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+// The one player. With a child, the run is followed by the solver's end
+// (finish_solver) and the report says how it ended; without, it returns as
+// soon as the run is over.
+void play_over(const test_file& file, const connection& conn, child_process* child,
+               const judge_options& options, run_report& report) {
+    // A solver that went away must be a write error, hence a verdict, not
+    // the end of the judge.
+    std::signal(SIGPIPE, SIG_IGN);
+    play_state s{file, options, report, conn, child, {}, {}, {}, 0, 0, 0, false};
+    ::fcntl(conn.to_solver, F_SETFL, ::fcntl(conn.to_solver, F_GETFL) | O_NONBLOCK);
+    s.reader.fd = conn.from_solver;
+    s.deadline = deadline_after(options.wall_seconds);
 
     play(s);
-    child_exit end = finish_solver(s);
-    close_pipes(s.child);
-
     report.all_accepted = true;
     for (const auto& c : report.cases) report.all_accepted = report.all_accepted && c.verdict == case_verdict::accepted;
+    if (!child) {
+        report.solver_end = "not waited for";
+        return;
+    }
+    child_exit end = finish_solver(s);
     report.solver_exited = end.exited;
     report.exit_status = end.exited ? end.status : -1;
     report.signal = end.signal;
     report.solver_end = describe_exit(end);
+}
+
+} // namespace
+
+bool run_report::passed() const { return all_accepted && solver_exited && exit_status == 0; }
+
+run_report run_judge(const test_file& file, const std::vector<std::string>& solver_argv,
+                     const judge_options& options) {
+    run_report report = blank_report(file, options);
+    child_process child;
+    if (!report.start_error.empty() || !start_child(solver_argv, false, child, report.start_error)) {
+        report.solver_end = "not started";
+    } else {
+        play_over(file, connection{child.from_child, child.to_child}, &child, options, report);
+        close_pipes(child);
+    }
+    if (!options.transcript_path.empty()) write_transcript(report, options.transcript_path);
+    return report;
+}
+
+run_report play_connection(const test_file& file, const connection& conn, const judge_options& options) {
+    run_report report = blank_report(file, options);
+    if (report.start_error.empty()) {
+        play_over(file, conn, nullptr, options, report);
+    } else {
+        report.solver_end = "not played";
+    }
     if (!options.transcript_path.empty()) write_transcript(report, options.transcript_path);
     return report;
 }

@@ -17,15 +17,19 @@ std::string verdict_name(case_verdict v) {
     return "unknown";
 }
 
+std::string format_case(const case_report& c) {
+    std::string out = "case " + std::to_string(c.number) + ": " + verdict_name(c.verdict) + ", " +
+                      std::to_string(c.messages) + " of " + std::to_string(c.limit) + " messages";
+    if (c.verdict != case_verdict::accepted && !c.reason.empty()) out += " (" + c.reason + ")";
+    return out;
+}
+
 std::string format_report(const run_report& report) {
     std::string out;
     size_t accepted = 0;
     for (const auto& c : report.cases) {
         if (c.verdict == case_verdict::accepted) ++accepted;
-        out += "case " + std::to_string(c.number) + ": " + verdict_name(c.verdict) + ", " +
-               std::to_string(c.messages) + " of " + std::to_string(c.limit) + " messages";
-        if (c.verdict != case_verdict::accepted && !c.reason.empty()) out += " (" + c.reason + ")";
-        out += '\n';
+        out += format_case(c) + '\n';
     }
     out += "overall: ";
     if (report.passed()) {
