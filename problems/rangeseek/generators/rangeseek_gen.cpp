@@ -1,0 +1,99 @@
+// Generator of the ring problem's tests: rangeseek_gen SHAPE LOW_N HIGH_N SEED
+// writes one line "n a b" with n drawn from [LOW_N, HIGH_N] and the two
+// positions placed as SHAPE says:
+//   random      both positions anywhere on the ring
+//   same        one cell for both walkers
+//   adjacent    neighbours (distance 1), in either order
+//   ends        the first and the last cell (neighbours across the wrap)
+//   third       distance near n / 3, where the best split of the cells
+//               between the walkers changes form
+//   near_other  at most three cells on the far side of the ring
+// The output depends on the arguments alone: the random engine is seeded from
+// their text and its raw 64-bit draws are mapped to ranges here, not by a
+// library distribution whose results may differ between library versions.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr std::int64_t largest_n = 1'000'000'000'000'000'000;
+
+// FNV-1a over every argument's bytes, with a separator after each.
+std::uint64_t seed_from(int argc, char** argv) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (int i = 1; i < argc; ++i) {
+        for (const char* p = argv[i]; *p != '\0'; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
+        h = (h ^ 0xffu) * 1099511628211ull;
+    }
+    return h;
+}
+
+// Uniform in [lo, hi] by rejection, so no value is favoured.
+std::int64_t draw(std::mt19937_64& rng, std::int64_t lo, std::int64_t hi) {
+    const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
+    const std::uint64_t limit = span == 0 ? 0 : UINT64_MAX - UINT64_MAX % span;
+    std::uint64_t v = rng();
+    while (span != 0 && v >= limit) v = rng();
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + (span == 0 ? v : v % span));
+}
+
+[[noreturn]] void usage(const char* why) {
+    std::fprintf(stderr, "rangeseek_gen: %s\nusage: rangeseek_gen random|same|adjacent|ends|third|near_other LOW_N HIGH_N SEED\n", why);
+    std::exit(2);
+}
+
+std::int64_t parse_n(const char* text) {
+    char* end = nullptr;
+    long long v = std::strtoll(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || v < 1 || v > largest_n) usage("LOW_N and HIGH_N must be integers in 1..10^18");
+    return v;
+}
+
+// Places two positions at distance k (1 <= k <= n - 1) at a random spot of
+// the ring, in a random order.
+void place_apart(std::mt19937_64& rng, std::int64_t n, std::int64_t k, std::int64_t& a, std::int64_t& b) {
+    a = draw(rng, 1, n - k);
+    b = a + k;
+    if (draw(rng, 0, 1) == 1) std::swap(a, b);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) usage("expected four arguments");
+    const std::string shape = argv[1];
+    const std::int64_t low = parse_n(argv[2]), high = parse_n(argv[3]);
+    if (low > high) usage("LOW_N above HIGH_N");
+    std::mt19937_64 rng(seed_from(argc, argv));
+
+    std::int64_t n = draw(rng, low, high);
+    std::int64_t a = 1, b = 1;
+    if (shape == "random") {
+        a = draw(rng, 1, n);
+        b = draw(rng, 1, n);
+    } else if (shape == "same") {
+        a = b = draw(rng, 1, n);
+    } else if (shape == "adjacent" || shape == "ends" || shape == "third" || shape == "near_other") {
+        if (n < 2) usage("this shape needs n >= 2");
+        std::int64_t k = 1;
+        if (shape == "ends") k = n - 1;
+        if (shape == "third") k = std::max<std::int64_t>(1, std::min(n - 1, n / 3 + draw(rng, -2, 2)));
+        if (shape == "near_other") k = std::max<std::int64_t>(1, n - 1 - draw(rng, 0, 3));
+        if (shape == "ends") {
+            a = 1;
+            b = n;
+            if (draw(rng, 0, 1) == 1) std::swap(a, b);
+        } else {
+            place_apart(rng, n, k, a, b);
+        }
+    } else {
+        usage("unknown shape");
+    }
+    std::printf("%lld %lld %lld\n", static_cast<long long>(n), static_cast<long long>(a), static_cast<long long>(b));
+    return 0;
+}
