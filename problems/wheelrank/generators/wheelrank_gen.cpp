@@ -1,0 +1,119 @@
+// Generator of the rotation problem's inputs: n, then n six-digit words.
+//
+//   wheelrank_gen random N SEED      every digit uniform
+//   wheelrank_gen few N K SEED       every digit uniform in 0..K-1 (K = 1..10): many ties
+//   wheelrank_gen ascending N SEED   every position non-decreasing down the list
+//   wheelrank_gen descending N SEED  every position non-increasing: the most inversions
+//   wheelrank_gen rotated N K SEED   an ascending list whose K leading words (1..N-1) hold
+//                                    the larger digits: moving exactly K words is the only
+//                                    rotation without inversions
+//   wheelrank_gen equal N SEED       one word N times
+//
+// N is 0..10^6 (rotated: 2..10^6). The output is a pure function of the
+// arguments: the random engine is seeded from their text and every draw is
+// mapped to its range here, not by a library distribution.
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int64_t most_words = 1'000'000;
+constexpr int positions = 6;
+
+using word = std::array<uint8_t, positions>;
+
+[[noreturn]] void usage(const char* why) {
+    std::fprintf(stderr, "wheelrank_gen: %s\n", why);
+    std::fprintf(stderr, "usage: wheelrank_gen random|ascending|descending|equal N SEED\n"
+                         "       wheelrank_gen few|rotated N K SEED\n");
+    std::exit(2);
+}
+
+int64_t parse_number(const char* text, int64_t lo, int64_t hi, const char* what) {
+    char* end = nullptr;
+    long long value = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0' || value < lo || value > hi) usage(what);
+    return value;
+}
+
+uint64_t seed_of(int argc, char** argv) {
+    uint64_t h = 1469598103934665603ull; // FNV-1a over the arguments, each ended by a 0 byte
+    for (int i = 1; i < argc; ++i) {
+        for (const char* p = argv[i];; ++p) {
+            h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
+            if (*p == '\0') break;
+        }
+    }
+    return h;
+}
+
+// A digit in lo..hi (at most 10 values: the modulo bias is negligible).
+uint8_t draw_digit(std::mt19937_64& rng, int lo, int hi) {
+    return static_cast<uint8_t>(lo + static_cast<int>(rng() % static_cast<uint64_t>(hi - lo + 1)));
+}
+
+// Words from..to-1 get digits in lo..hi, each position sorted up or down the
+// list by counting.
+void fill_sorted(std::mt19937_64& rng, std::vector<word>& words, size_t from, size_t to, int lo, int hi,
+                 bool ascending) {
+    for (int j = 0; j < positions; ++j) {
+        size_t count[10] = {};
+        for (size_t i = from; i < to; ++i) ++count[draw_digit(rng, lo, hi)];
+        size_t i = from;
+        for (int v = 0; v < 10; ++v) {
+            const int digit = ascending ? v : 9 - v;
+            for (size_t c = 0; c < count[digit]; ++c) words[i++][j] = static_cast<uint8_t>(digit);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) usage("no shape");
+    const std::string shape = argv[1];
+    const bool with_k = shape == "few" || shape == "rotated";
+    if (argc != (with_k ? 5 : 4)) usage("wrong number of arguments");
+    const int64_t n = parse_number(argv[2], shape == "rotated" ? 2 : 0, most_words, "N out of range");
+    const int64_t k = !with_k ? 0 : parse_number(argv[3], 1, shape == "few" ? 10 : n - 1, "K out of range");
+    parse_number(argv[argc - 1], 0, INT64_MAX, "SEED must be a non-negative integer");
+    std::mt19937_64 rng(seed_of(argc, argv));
+
+    std::vector<word> words(static_cast<size_t>(n));
+    const size_t size = words.size();
+    if (shape == "random" || shape == "few") {
+        const int hi = shape == "few" ? static_cast<int>(k) - 1 : 9;
+        for (word& w : words)
+            for (uint8_t& digit : w) digit = draw_digit(rng, 0, hi);
+    } else if (shape == "ascending" || shape == "descending") {
+        fill_sorted(rng, words, 0, size, 0, 9, shape == "ascending");
+    } else if (shape == "rotated") {
+        // Leading K words take digits split..9, the rest 0..split-1, each part
+        // ascending: moving the K leading words behind the rest sorts every
+        // position, and any other rotation leaves a larger digit before a
+        // smaller one.
+        const int split = draw_digit(rng, 1, 9);
+        fill_sorted(rng, words, 0, static_cast<size_t>(k), split, 9, true);
+        fill_sorted(rng, words, static_cast<size_t>(k), size, 0, split - 1, true);
+    } else if (shape == "equal") {
+        word w;
+        for (uint8_t& digit : w) digit = draw_digit(rng, 0, 9);
+        for (word& each : words) each = w;
+    } else {
+        usage("unknown shape");
+    }
+
+    std::string out = std::to_string(n) + "\n";
+    out.reserve(out.size() + size * (positions + 1));
+    for (const word& w : words) {
+        for (uint8_t digit : w) out += static_cast<char>('0' + digit);
+        out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}

@@ -1,0 +1,37 @@
+// Wrong: counts inversions in 32-bit int. Six positions of up to 10^6 words
+// hold trillions of inversions, far past 2^31.
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    int n = 0;
+    std::cin >> n;
+    std::vector<std::string> words(n);
+    for (auto& w : words) std::cin >> w;
+
+    int count[6][10] = {};
+    int current = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < 6; ++j) {
+            const int d = words[i][j] - '0';
+            for (int v = d + 1; v < 10; ++v) current += count[j][v];
+            ++count[j][d];
+        }
+    // Moving the first word behind the rest: it loses the inversions with
+    // smaller digits and gains one with every larger digit.
+    int best = current;
+    for (int t = 1; t < n; ++t) {
+        for (int j = 0; j < 6; ++j) {
+            const int d = words[t - 1][j] - '0';
+            for (int v = 0; v < 10; ++v) {
+                if (v < d) current -= count[j][v];
+                if (v > d) current += count[j][v];
+            }
+        }
+        if (current < best) best = current;
+    }
+    std::cout << best << '\n';
+}
