@@ -1,0 +1,35 @@
+// `problemset check`: the command line, and the whole check of loaded problems.
+#pragma once
+
+#include "problem_spec.h"
+#include "results.h"
+
+#include <string>
+#include <vector>
+
+namespace problemset {
+
+struct check_options {
+    std::vector<std::string> problems; // folder names; empty: every problem
+    std::string problems_dir;
+    std::string bin_dir;
+    std::string work_dir;
+    std::string html_file;             // empty: WORK/report.html
+    int jobs = 0;                      // 0: one per usable core
+    bool quiet = false;                // no progress on stderr (the tests)
+};
+
+// Parses the words after the program name ("check", ...). Throws input_error
+// for anything it does not understand. defaults supplies the folders.
+check_options parse_command_line(const std::vector<std::string>& words, const check_options& defaults);
+
+extern const char* const usage_text;
+
+// Loads and verifies every problem named (or every one in the folder); throws
+// input_error on the first problem found, before anything runs.
+std::vector<problem_spec> load_problems(const check_options& options);
+
+// Generates, validates, runs and judges; fills the records.
+check_record run_check(const std::vector<problem_spec>& problems, const check_options& options);
+
+} // namespace problemset

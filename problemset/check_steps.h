@@ -1,0 +1,53 @@
+// The steps of checking one problem, in the order they run. They share a
+// context: the options, the cores to pin to, the program hashes and the
+// progress line. The work folder of a problem is WORK/<slug>/, with the test
+// data in data/sample and data/secret as a package holds them.
+#pragma once
+
+#include "check.h"
+#include "files.h"
+#include "parallel.h"
+#include "process.h"
+#include "progress.h"
+
+#include <string>
+#include <vector>
+
+namespace problemset {
+
+struct check_context {
+    check_options options;
+    std::vector<int> cores;
+    program_hashes hashes;
+    progress line;
+};
+
+// The CPU worker w pins its children to.
+int core_of(const check_context& context, int worker);
+
+std::string program_path(const check_context& context, const std::string& program);
+std::string problem_work(const check_context& context, const problem_spec& spec);
+// WORK/<slug>/data/<test_case> without extension ("sample/01" -> .../data/sample/01).
+std::string case_base(const check_context& context, const problem_spec& spec, const std::string& test_case);
+
+// Copies the hand-written samples (.in, .ans) and secret inputs into the work
+// folder, and removes files of test cases that no longer exist.
+void copy_hand_written(check_context& context, const problem_spec& spec, problem_record& record);
+
+// Makes data/secret/NAME.in of every tests.txt line, from the cache when its
+// key (generator bytes and the declaration) is unchanged. Cases that could
+// not be made are left out of record.test_cases.
+void generate_tests(check_context& context, const problem_spec& spec, problem_record& record);
+
+// The .ans of every secret case: the main solver's output (batch, cached on
+// the solver's bytes and the input's), or empty (interactive).
+void make_answers(check_context& context, const problem_spec& spec, problem_record& record);
+
+// The input validator on every test input and every invalid input.
+void validate_inputs(check_context& context, const problem_spec& spec, problem_record& record);
+
+// Runs the submissions in the two phases of the time-limit inference, fills
+// the time limit, the final verdicts and the expectations.
+void run_submissions(check_context& context, const problem_spec& spec, problem_record& record);
+
+} // namespace problemset

@@ -1,0 +1,37 @@
+// Small file helpers of the check: whole reads, writes that never leave a
+// half-written file under the final name, content hashes, cache keys.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace problemset {
+
+std::optional<std::string> read_whole(const std::string& path);
+
+// Writes under a temporary name in the same folder and renames: a reader (or
+// an interrupted run) sees the old file or the new one, never a part.
+bool write_atomic(const std::string& path, std::string_view content);
+
+// 64-bit FNV-1a as 16 hex digits.
+std::string hash_hex(std::string_view bytes);
+
+// A file made by a program is fresh when its sidecar PATH.key holds the key
+// it was made under. The key is dropped before the file is remade and written
+// last, so an interrupted run never leaves a key beside the wrong bytes.
+bool cache_fresh(const std::string& path, const std::string& key);
+void cache_forget(const std::string& path);
+bool cache_remember(const std::string& path, const std::string& key);
+
+// The hash of each program binary, read once per check.
+struct program_hashes {
+    std::mutex lock;
+    std::map<std::string, std::string> by_path;
+};
+std::string program_hash(program_hashes& memo, const std::string& path);
+
+} // namespace problemset

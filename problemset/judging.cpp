@@ -1,0 +1,92 @@
+#include "judging.h"
+
+#include <cctype>
+
+namespace problemset {
+
+namespace {
+
+bool space(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Next token from `at` on; empty at the end.
+std::string_view next_token(std::string_view text, size_t& at) {
+    while (at < text.size() && space(text[at])) ++at;
+    size_t start = at;
+    while (at < text.size() && !space(text[at])) ++at;
+    return text.substr(start, at - start);
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+std::string quoted(std::string_view token) {
+    if (token.size() > 40) return "'" + std::string(token.substr(0, 40)) + "...'";
+    return "'" + std::string(token) + "'";
+}
+
+std::optional<uint64_t> number_at(std::string_view text, size_t& at) {
+    size_t start = at;
+    uint64_t value = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        if (at - start >= 19) return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(text[at] - '0');
+        ++at;
+    }
+    if (at == start) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+comparison compare_tokens(std::string_view expected, std::string_view output) {
+    size_t e = 0, o = 0;
+    for (uint64_t index = 1;; ++index) {
+        std::string_view want = next_token(expected, e);
+        std::string_view got = next_token(output, o);
+        if (want.empty() && got.empty()) return {true, ""};
+        if (got.empty())
+            return {false, "token " + std::to_string(index) + ": output ended, expected " + quoted(want)};
+        if (want.empty())
+            return {false, "token " + std::to_string(index) + ": extra output " + quoted(got)};
+        if (!same_ignoring_case(want, got))
+            return {false, "token " + std::to_string(index) + ": expected " + quoted(want) + ", got " + quoted(got)};
+    }
+}
+
+message_summary summarize_judge_message(std::string_view text) {
+    message_summary summary;
+    std::string first_line;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (first_line.empty() && !line.empty()) first_line = line;
+        if (line.rfind("case ", 0) != 0) continue;
+        size_t colon = line.find(": ");
+        size_t comma = line.find(", ", colon == std::string_view::npos ? 0 : colon);
+        if (colon == std::string_view::npos || comma == std::string_view::npos) continue;
+        std::string_view verdict_words = line.substr(colon + 2, comma - colon - 2);
+        size_t p = comma + 2;
+        auto used = number_at(line, p);
+        if (!used || line.substr(p, 4) != " of ") continue;
+        p += 4;
+        auto limit = number_at(line, p);
+        if (!limit || line.substr(p, 9) != " messages") continue;
+        if (!summary.used || *used > *summary.used) {
+            summary.used = used;
+            summary.limit = limit;
+        }
+        if (summary.first_rejected.empty() && verdict_words != "accepted") summary.first_rejected = line;
+    }
+    if (summary.first_rejected.empty() && !summary.used) summary.first_rejected = first_line;
+    return summary;
+}
+
+} // namespace problemset

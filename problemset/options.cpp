@@ -1,0 +1,52 @@
+#include "check.h"
+
+#include <cstdlib>
+
+namespace problemset {
+
+const char* const usage_text =
+    "usage: problemset check [PROBLEM...] [--bin DIR] [--jobs N] [--html FILE] [--problems DIR] [--work DIR]\n"
+    "  PROBLEM          folder names under the problems folder (default: all, hew first)\n"
+    "  --bin DIR        take every program from DIR\n"
+    "  --jobs N         runs in parallel (default: one per core)\n"
+    "  --html FILE      where the HTML report goes (default: WORK/report.html)\n"
+    "  --problems DIR   the problems folder\n"
+    "  --work DIR       where generated data, answers, outputs and the report go\n"
+    "exit status: 0 all passed, 1 something failed, 2 bad input (nothing run)\n";
+
+check_options parse_command_line(const std::vector<std::string>& words, const check_options& defaults) {
+    check_options options = defaults;
+    if (words.empty() || words[0] != "check")
+        throw input_error{words.empty() ? "no command given" : "unknown command '" + words[0] + "'"};
+    for (size_t i = 1; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= words.size() || words[i + 1].empty()) throw input_error{word + " needs a value"};
+            return words[++i];
+        };
+        if (word == "--bin") {
+            options.bin_dir = value();
+        } else if (word == "--problems") {
+            options.problems_dir = value();
+        } else if (word == "--work") {
+            options.work_dir = value();
+        } else if (word == "--html") {
+            options.html_file = value();
+        } else if (word == "--jobs") {
+            const std::string& text = value();
+            char* end = nullptr;
+            long n = std::strtol(text.c_str(), &end, 10);
+            if (*end != '\0' || n < 1 || n > 1024) throw input_error{"--jobs needs a number from 1 to 1024, not '" + text + "'"};
+            options.jobs = static_cast<int>(n);
+        } else if (word == "--quiet") {
+            options.quiet = true;
+        } else if (!word.empty() && word[0] == '-') {
+            throw input_error{"unknown option " + word};
+        } else {
+            options.problems.push_back(word);
+        }
+    }
+    return options;
+}
+
+} // namespace problemset

@@ -1,0 +1,75 @@
+// A problem folder as read and verified before anything runs: problem.yaml,
+// tests.txt, submissions.yaml and the hand-written test data.
+#pragma once
+
+#include "results.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace problemset {
+
+// Bad input to the command: a message naming the file and line
+// ("problems/tilecheck/tests.txt:12: unknown program tilecheck_genx").
+struct input_error {
+    std::string message;
+};
+
+// One line of tests.txt.
+struct test_declaration {
+    std::string name;        // "20-random": makes data/secret/20-random.in
+    std::string program;     // generator, in the bin folder
+    std::vector<std::string> args;
+    std::string description; // the text after '#'
+    int line = 0;
+};
+
+struct submission_spec {
+    std::string program;
+    expectation expected;
+    int line = 0;            // of its key in submissions.yaml
+};
+
+struct problem_spec {
+    std::string slug;
+    std::string folder;      // problems/<slug>, as the user gave the problems folder
+    std::string name;
+    bool interactive = false;
+    uint64_t memory_mib = 2048; // the systems' usual default when problem.yaml is silent
+    double ac_to_time_limit = 2.0;
+    double time_limit_to_tle = 1.5;
+    double time_resolution = 1.0;
+    std::optional<double> time_limit; // given in problem.yaml: used as it is
+    bool has_output_validator = false;
+
+    std::vector<std::string> sample_cases;   // hand-written, names without extension, sorted
+    std::vector<std::string> secret_cases;   // hand-written, sorted
+    std::vector<std::string> invalid_inputs; // sorted
+    std::vector<test_declaration> generated; // in file order
+    std::vector<submission_spec> submissions; // in file order
+    int main_solver = -1;    // index into submissions; -1 when there is none
+};
+
+// Test case names: "^[a-z0-9][a-z0-9_.-]*$".
+bool valid_case_name(const std::string& name);
+
+// Verdict words of submissions.yaml; nullopt for anything else.
+std::optional<verdict> parse_verdict(const std::string& word);
+
+// The parts of loading, each throwing input_error. `shown` is the path as
+// printed in messages.
+void load_problem_yaml(const std::string& path, const std::string& shown, problem_spec& spec);
+void load_submissions_yaml(const std::string& path, const std::string& shown, problem_spec& spec);
+void load_tests_txt(const std::string& text, const std::string& shown, problem_spec& spec);
+
+// Reads and verifies problems/<slug>/ and checks that every program it names
+// is an executable file in bin_dir.
+problem_spec load_problem(const std::string& problems_dir, const std::string& slug, const std::string& bin_dir);
+
+// The problem folders (those holding a problem.yaml): hew first, then the rest
+// alphabetically.
+std::vector<std::string> list_problems(const std::string& problems_dir);
+
+} // namespace problemset

@@ -1,0 +1,290 @@
+#include "process.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace problemset {
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+// Everything the child needs, made before the fork: between fork and exec the
+// child may only make async-signal-safe calls, so no allocation happens there.
+struct child_plan {
+    std::vector<char*> argv;
+    int in_fd = -1, out_fd = -1, err_fd = -1;
+    rlimit as{}, cpu{}, fsize{}, core{};
+    bool limit_as = false;
+    cpu_set_t cpus;
+    bool pin = false;
+    sigset_t empty_mask;
+    struct sigaction default_action {};
+};
+
+struct started_child {
+    pid_t pid = -1;
+    int pidfd = -1;
+    clock_type::time_point start;
+    process_end end;
+    bool done = true;
+};
+
+void close_fd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+child_plan make_plan(const std::vector<std::string>& argv, const run_limits& limits) {
+    child_plan plan;
+    for (const auto& a : argv) plan.argv.push_back(const_cast<char*>(a.c_str()));
+    plan.argv.push_back(nullptr);
+    if (limits.memory_bytes) {
+        plan.limit_as = true;
+        plan.as.rlim_cur = plan.as.rlim_max = *limits.memory_bytes;
+    }
+    // RLIMIT_CPU is only a backstop in whole seconds; the measured CPU time is
+    // what the verdict compares with the cap. The hard limit one second later
+    // kills a program that ignores SIGXCPU.
+    rlim_t seconds = static_cast<rlim_t>(std::ceil(limits.cpu_seconds));
+    if (seconds < 1) seconds = 1;
+    plan.cpu.rlim_cur = seconds;
+    plan.cpu.rlim_max = seconds + 1;
+    plan.fsize.rlim_cur = plan.fsize.rlim_max = limits.output_bytes;
+    plan.core.rlim_cur = plan.core.rlim_max = 0; // a crashing submission leaves no core file
+    CPU_ZERO(&plan.cpus);
+    if (limits.core >= 0) {
+        plan.pin = true;
+        CPU_SET(limits.core, &plan.cpus);
+    }
+    sigemptyset(&plan.empty_mask);
+    plan.default_action.sa_handler = SIG_DFL;
+    sigemptyset(&plan.default_action.sa_mask);
+    return plan;
+}
+
+void put_fd(int fd, int target) {
+    if (fd == target) {
+        ::fcntl(fd, F_SETFD, 0); // keep it across exec
+    } else {
+        ::dup2(fd, target);
+    }
+}
+
+[[noreturn]] void child_side(const child_plan& plan, int report_fd) {
+    ::setpgid(0, 0);
+    ::sigprocmask(SIG_SETMASK, &plan.empty_mask, nullptr);
+    for (int sig : {SIGPIPE, SIGXCPU, SIGXFSZ, SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(sig, &plan.default_action, nullptr);
+    if (plan.limit_as) ::setrlimit(RLIMIT_AS, &plan.as);
+    ::setrlimit(RLIMIT_CPU, &plan.cpu);
+    ::setrlimit(RLIMIT_FSIZE, &plan.fsize);
+    ::setrlimit(RLIMIT_CORE, &plan.core);
+    if (plan.pin) ::sched_setaffinity(0, sizeof plan.cpus, &plan.cpus);
+    put_fd(plan.in_fd, 0);
+    put_fd(plan.out_fd, 1);
+    put_fd(plan.err_fd, 2);
+    ::execv(plan.argv[0], plan.argv.data());
+    int code = errno;
+    ssize_t ignored = ::write(report_fd, &code, sizeof code);
+    (void)ignored;
+    ::_exit(127);
+}
+
+// Starts the child; its fds are the caller's to close afterwards.
+started_child spawn(const child_plan& plan) {
+    started_child child;
+    child.start = clock_type::now();
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        child.end.start_error = std::string("cannot create a pipe: ") + std::strerror(errno);
+        return child;
+    }
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        child.end.start_error = std::string("cannot fork: ") + std::strerror(errno);
+        ::close(report[0]);
+        ::close(report[1]);
+        return child;
+    }
+    if (pid == 0) child_side(plan, report[1]);
+    ::setpgid(pid, pid); // also done by the child; whichever comes first wins
+    ::close(report[1]);
+    int code = 0;
+    ssize_t got;
+    do {
+        got = ::read(report[0], &code, sizeof code);
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof code)) {
+        int status;
+        ::waitpid(pid, &status, 0);
+        child.end.start_error = std::string("cannot run ") + plan.argv[0] + ": " + std::strerror(code);
+        return child;
+    }
+    child.pid = pid;
+    child.pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    child.done = false;
+    return child;
+}
+
+double seconds_of(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
+
+// The child has ended (or must end now): kill what is left of its group while
+// the leader is still an unreaped zombie, so the group id cannot have been
+// reused, then reap it with its resource usage.
+void finish(started_child& child) {
+    ::kill(-child.pid, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    while (::wait4(child.pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    child.end.wall_seconds = std::chrono::duration<double>(clock_type::now() - child.start).count();
+    child.end.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
+    if (WIFEXITED(status)) {
+        child.end.exited = true;
+        child.end.exit_status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        child.end.signal = WTERMSIG(status);
+    }
+    close_fd(child.pidfd);
+    child.done = true;
+}
+
+// Waits until every child has ended; at the deadline kills the rest.
+void wait_all(std::vector<started_child*> children, clock_type::time_point deadline) {
+    for (;;) {
+        std::vector<pollfd> fds;
+        std::vector<started_child*> waiting;
+        for (auto* c : children) {
+            if (c->done) continue;
+            if (c->pidfd < 0) { // no pidfd (very old kernel): block on it
+                finish(*c);
+                continue;
+            }
+            fds.push_back({c->pidfd, POLLIN, 0});
+            waiting.push_back(c);
+        }
+        if (waiting.empty()) return;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now()).count() + 1;
+        if (left <= 1) {
+            for (auto* c : waiting) {
+                c->end.wall_killed = true;
+                finish(*c);
+            }
+            return;
+        }
+        int ready = ::poll(fds.data(), fds.size(), static_cast<int>(left));
+        if (ready < 0 && errno != EINTR) {
+            for (auto* c : waiting) finish(*c);
+            return;
+        }
+        for (size_t i = 0; i < fds.size(); ++i)
+            if (fds[i].revents != 0) finish(*waiting[i]);
+    }
+}
+
+int open_or_null(const std::string& path, int flags) {
+    const char* p = path.empty() ? "/dev/null" : path.c_str();
+    return ::open(p, flags | O_CLOEXEC, 0644);
+}
+
+clock_type::time_point deadline_after(double seconds) {
+    return clock_type::now() +
+           std::chrono::duration_cast<clock_type::duration>(std::chrono::duration<double>(seconds));
+}
+
+} // namespace
+
+process_end run_process(const std::vector<std::string>& argv, const stream_files& files,
+                        const run_limits& limits) {
+    child_plan plan = make_plan(argv, limits);
+    plan.in_fd = open_or_null(files.in, O_RDONLY);
+    plan.out_fd = open_or_null(files.out, O_WRONLY | O_CREAT | O_TRUNC);
+    plan.err_fd = open_or_null(files.err, O_WRONLY | O_CREAT | O_TRUNC);
+    process_end failed;
+    if (plan.in_fd < 0 || plan.out_fd < 0 || plan.err_fd < 0) {
+        failed.start_error = std::string("cannot open the streams of ") + argv[0] + ": " + std::strerror(errno);
+    }
+    started_child child;
+    if (failed.start_error.empty()) child = spawn(plan);
+    close_fd(plan.in_fd);
+    close_fd(plan.out_fd);
+    close_fd(plan.err_fd);
+    if (!failed.start_error.empty()) return failed;
+    wait_all({&child}, deadline_after(limits.wall_seconds));
+    return child.end;
+}
+
+pair_end run_pair(const std::vector<std::string>& submission_argv, const run_limits& submission_limits,
+                  const std::string& submission_err, const std::vector<std::string>& validator_argv,
+                  const run_limits& validator_limits, const std::string& validator_err) {
+    pair_end result;
+    int to_submission[2] = {-1, -1}, to_validator[2] = {-1, -1};
+    if (::pipe2(to_submission, O_CLOEXEC) != 0 || ::pipe2(to_validator, O_CLOEXEC) != 0) {
+        result.submission.start_error = std::string("cannot create pipes: ") + std::strerror(errno);
+        for (int* p : {to_submission, to_validator}) {
+            close_fd(p[0]);
+            close_fd(p[1]);
+        }
+        return result;
+    }
+    child_plan sub = make_plan(submission_argv, submission_limits);
+    sub.in_fd = to_submission[0];
+    sub.out_fd = to_validator[1];
+    sub.err_fd = open_or_null(submission_err, O_WRONLY | O_CREAT | O_TRUNC);
+    child_plan val = make_plan(validator_argv, validator_limits);
+    val.in_fd = to_validator[0];
+    val.out_fd = to_submission[1];
+    val.err_fd = open_or_null(validator_err, O_WRONLY | O_CREAT | O_TRUNC);
+
+    auto deadline = deadline_after(submission_limits.wall_seconds);
+    started_child s = spawn(sub);
+    started_child v;
+    if (s.end.start_error.empty()) v = spawn(val);
+    // Our copies of the pipe ends go now, so each side sees end of file as
+    // soon as the other has gone.
+    for (int* p : {to_submission, to_validator}) {
+        close_fd(p[0]);
+        close_fd(p[1]);
+    }
+    close_fd(sub.err_fd);
+    close_fd(val.err_fd);
+    if (!v.end.start_error.empty() && !s.done) finish(s);
+    wait_all({&s, &v}, deadline);
+    result.submission = s.end;
+    result.validator = v.end;
+    return result;
+}
+
+std::string describe_end(const process_end& end) {
+    if (!end.start_error.empty()) return end.start_error;
+    if (end.wall_killed) return "killed by the wall-clock guard";
+    if (end.exited) return "exit status " + std::to_string(end.exit_status);
+    const char* name = ::sigabbrev_np(end.signal);
+    return "killed by signal " + std::to_string(end.signal) + (name ? std::string(" (SIG") + name + ")" : "");
+}
+
+std::vector<int> usable_cores() {
+    std::vector<int> cores;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set)) cores.push_back(c);
+    }
+    if (cores.empty()) cores.push_back(0);
+    return cores;
+}
+
+} // namespace problemset

@@ -1,0 +1,62 @@
+// Running one program, or an interactive pair of programs, under the limits a
+// contest system applies: address space, CPU time, a wall-clock guard, an
+// output cap, one process group per program, and an optional core to pin to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace problemset {
+
+struct run_limits {
+    std::optional<uint64_t> memory_bytes; // RLIMIT_AS; unset: no limit
+    double cpu_seconds = 10;              // the cap; RLIMIT_CPU is it rounded up
+    double wall_seconds = 30;             // the whole process group is killed at it
+    uint64_t output_bytes = 64ull << 20;  // RLIMIT_FSIZE
+    int core = -1;                        // pin to this CPU when >= 0
+};
+
+// How one program ended.
+struct process_end {
+    std::string start_error;   // non-empty: it never ran
+    bool exited = false;       // ended through exit(); exit_status is then meaningful
+    int exit_status = -1;
+    int signal = 0;            // terminating signal when not exited
+    double cpu_seconds = 0;    // user + system, from wait4
+    double wall_seconds = 0;
+    bool wall_killed = false;  // killed by the wall-clock guard
+};
+
+// Where a program's three standard streams come from / go to: paths, opened
+// by us before the fork ("" = /dev/null).
+struct stream_files {
+    std::string in;
+    std::string out;
+    std::string err;
+};
+
+// Runs argv (argv[0] an absolute path) to its end.
+process_end run_process(const std::vector<std::string>& argv, const stream_files& files,
+                        const run_limits& limits);
+
+// Runs a submission and an interactive validator side by side: the
+// validator's standard output is the submission's standard input and the
+// other way round. Standard errors go to the given files. Both share the
+// wall-clock guard of submission_limits; the pair ends when both have ended.
+struct pair_end {
+    process_end submission;
+    process_end validator;
+};
+pair_end run_pair(const std::vector<std::string>& submission_argv, const run_limits& submission_limits,
+                  const std::string& submission_err, const std::vector<std::string>& validator_argv,
+                  const run_limits& validator_limits, const std::string& validator_err);
+
+// "exit status 1", "killed by signal 11 (SIGSEGV)", "killed by the wall-clock guard".
+std::string describe_end(const process_end& end);
+
+// The CPUs this process may run on, in order (at least one entry).
+std::vector<int> usable_cores();
+
+} // namespace problemset

@@ -1,0 +1,98 @@
+#include "time_limit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace problemset {
+
+namespace {
+
+std::string seconds_text(double s) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3f s", s);
+    return buffer;
+}
+
+std::string verdict_list_text(const std::vector<verdict>& list) {
+    std::string text = "[";
+    for (size_t i = 0; i < list.size(); ++i) text += (i ? ", " : "") + verdict_word(list[i]);
+    return text + "]";
+}
+
+bool contains(const std::vector<verdict>& list, verdict v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+
+} // namespace
+
+time_limit_record infer_time_limit(const time_inputs& in) {
+    time_limit_record record;
+    record.slowest_accepted = in.slowest_accepted;
+    record.slowest_accepted_by = in.slowest_accepted_by;
+    record.fastest_required_tle = in.fastest_required_tle;
+    record.fastest_required_tle_by = in.fastest_required_tle_by;
+    record.ac_to_time_limit = in.ac_to_time_limit;
+    record.time_limit_to_tle = in.time_limit_to_tle;
+    record.resolution = in.resolution;
+
+    double lower = in.slowest_accepted * in.ac_to_time_limit;
+    double limit;
+    if (in.given) {
+        limit = *in.given;
+        if (lower > limit * (1 + 1e-9)) {
+            record.error = "the given time limit " + seconds_text(limit) + " is below T_ac x ac_to_time_limit = " +
+                           seconds_text(in.slowest_accepted) + " (" + in.slowest_accepted_by + ") x " +
+                           std::to_string(in.ac_to_time_limit) + " = " + seconds_text(lower);
+            return record;
+        }
+    } else {
+        // A small tolerance, so that a product such as 0.3 x 2.0 that lands a
+        // hair above a multiple does not round up to the next one.
+        double steps = std::ceil(lower / in.resolution - 1e-9);
+        limit = std::max(1.0, steps) * in.resolution;
+    }
+    if (in.fastest_required_tle && limit * in.time_limit_to_tle > *in.fastest_required_tle * (1 + 1e-9)) {
+        record.error = "no time limit satisfies both bounds: T_ac = " + seconds_text(in.slowest_accepted) + " (" +
+                       (in.slowest_accepted_by.empty() ? "no submission" : in.slowest_accepted_by) + ") needs limit >= " +
+                       seconds_text(limit) + ", but T_tle = " + seconds_text(*in.fastest_required_tle) + " (" +
+                       in.fastest_required_tle_by + ") needs limit x " + std::to_string(in.time_limit_to_tle) +
+                       " <= " + seconds_text(*in.fastest_required_tle);
+        return record;
+    }
+    record.limit = limit;
+    return record;
+}
+
+void apply_expectation(submission_record& submission, const std::vector<std::string>& judge_messages) {
+    const expectation& e = submission.expected;
+    submission.held = true;
+    submission.failure.clear();
+    if (!e.permitted.empty()) {
+        for (const auto& run : submission.runs) {
+            if (!contains(e.permitted, run.result)) {
+                submission.held = false;
+                submission.failure = "permitted " + verdict_list_text(e.permitted) + ": " + verdict_word(run.result) +
+                                     " on " + run.test_case + (run.reason.empty() ? "" : " (" + run.reason + ")");
+                return;
+            }
+        }
+    }
+    if (!e.required.empty()) {
+        bool found = std::any_of(submission.runs.begin(), submission.runs.end(),
+                                 [&](const run_record& run) { return contains(e.required, run.result); });
+        if (!found) {
+            submission.held = false;
+            submission.failure = "required " + verdict_list_text(e.required) + ": on no test case";
+            return;
+        }
+    }
+    if (!e.message.empty()) {
+        bool found = std::any_of(judge_messages.begin(), judge_messages.end(),
+                                 [&](const std::string& m) { return m.find(e.message) != std::string::npos; });
+        if (!found) {
+            submission.held = false;
+            submission.failure = "message \"" + e.message + "\": in no judge message";
+        }
+    }
+}
+
+} // namespace problemset

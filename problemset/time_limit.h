@@ -1,0 +1,34 @@
+// The time limit as a contest system infers it, and the expectations of
+// submissions.yaml applied to finished runs. Pure functions.
+#pragma once
+
+#include "results.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace problemset {
+
+struct time_inputs {
+    double slowest_accepted = 0;           // T_ac
+    std::string slowest_accepted_by;
+    std::optional<double> fastest_required_tle; // T_tle; unset before the second phase or when none must TLE
+    std::string fastest_required_tle_by;
+    double ac_to_time_limit = 2.0;
+    double time_limit_to_tle = 1.5;
+    double resolution = 1.0;
+    std::optional<double> given;           // limits.time_limit of problem.yaml
+};
+
+// The smallest positive multiple of the resolution with T_ac x ac_to_time_limit
+// <= limit (or the given one), then checked against T_tle: limit x
+// time_limit_to_tle must not exceed it. When it does, limit is unset and
+// error names both submissions and their times.
+time_limit_record infer_time_limit(const time_inputs& in);
+
+// Sets held and failure of the submission from its runs. judge_messages are
+// the judge's messages, one per run, for the message rule.
+void apply_expectation(submission_record& submission, const std::vector<std::string>& judge_messages);
+
+} // namespace problemset
