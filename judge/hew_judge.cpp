@@ -5,6 +5,7 @@
 //
 // Exit status: 0 when every case was accepted and the solver exited with 0,
 // 1 otherwise, 2 for a usage error or a bad test file (nothing is run then).
+#include "core_pin.h"
 #include "judge.h"
 
 #include <cstdint>
@@ -36,6 +37,8 @@ const char* usage_text =
     "                     included) and end the run there\n"
     "  --header \"LINE\"    send LINE as the header instead of \"T n h L\"\n"
     "  --transcript FILE  write the whole exchange to FILE\n"
+    "  --no-pin           let the judge and the solver run on any core (by\n"
+    "                     default both stay on the core the judge starts on)\n"
     "  --help             show this text\n"
     "\n"
     "exit status: 0 all cases accepted and the solver exited with 0; 1 otherwise;\n"
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
     judge::judge_options options;
     std::string test_path;
     std::vector<std::string> solver;
+    bool pin = true;
 
     int k = 1;
     for (; k < argc; ++k) {
@@ -90,6 +94,10 @@ int main(int argc, char** argv) {
         if (arg == "--help") {
             std::cout << usage_text;
             return 0;
+        }
+        if (arg == "--no-pin") {
+            pin = false;
+            continue;
         }
         if (arg.rfind("--", 0) == 0) {
             if (k + 1 >= argc) return usage_error(arg + " needs a value");
@@ -138,6 +146,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Pinned before the solver starts, so that it inherits the core: a
+    // message then costs a context switch rather than a wake-up across cores.
+    if (pin) {
+        std::string pin_error;
+        if (judge::pin_to_current_core(pin_error) < 0) std::cerr << "hew_judge: " << pin_error << ", running unpinned\n";
+    }
     judge::run_report report = judge::run_judge(*file, solver, options);
     std::cout << judge::format_report(report);
     return report.passed() ? 0 : 1;

@@ -1,4 +1,5 @@
 // The hew_judge command line: what it prints and its exit status.
+#include "core_pin.h"
 #include "run_program.h"
 
 #include <cstdio>
@@ -103,6 +104,28 @@ TEST(hew_judge, usage_errors_and_bad_files_run_nothing) {
     run = run_program({"hew_judge", "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("usage: hew_judge"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The solver inherits the judge's core: pinned, it may run on one core only;
+// with --no-pin, on every core this test may use. (On a machine that gives
+// the test one core the second half cannot tell the two apart.)
+TEST(hew_judge, pins_the_solver_to_one_core_unless_told_not_to) {
+    std::string file = write_temp("hj_pin.txt", "1\n1 3 10\n0\n3\n");
+    const std::vector<std::string> solver = {"sh", "-c", "nproc >&2; read h; echo '! 3'; read v"};
+    auto cores_seen = [&](std::vector<std::string> argv) {
+        argv.push_back(file);
+        argv.push_back("--");
+        argv.insert(argv.end(), solver.begin(), solver.end());
+        auto run = run_program(argv);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        return run.err;
+    };
+    EXPECT_EQ(cores_seen({"hew_judge"}), "1\n");
+    EXPECT_EQ(cores_seen({"hew_judge", "--no-pin"}), std::to_string(judge::allowed_core_count()) + "\n");
 }
 
 } // namespace
