@@ -1,0 +1,121 @@
+// Generator of the tag problem's inputs: one line holding one word.
+//
+//   sigilcensus_gen random N SEED     every byte uniform over the printable bytes '!'..'~'
+//   sigilcensus_gen dense N K SEED    a quarter of the bytes '#', most others tag characters
+//                                     from an alphabet of K (1..68): small K repeats tags
+//   sigilcensus_gen distinct N SEED   tags back to back, all different, shortest first,
+//                                     shuffled: the most distinct tags a length allows
+//   sigilcensus_gen edges N SEED      only the bytes at the ends of the tag character
+//                                     ranges and their neighbours outside them
+//   sigilcensus_gen hashes N SEED     N '#' bytes: the empty tag N times
+//   sigilcensus_gen long N SEED       one tag of N bytes
+//   sigilcensus_gen none N SEED       no '#' at all
+//
+// N is the word's length, 1..10^6. The output is a pure function of the
+// arguments: the random engine is seeded from their text and every draw is
+// mapped to its range here, not by a library distribution.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int64_t longest_word = 1'000'000;
+
+[[noreturn]] void usage(const char* why) {
+    std::fprintf(stderr, "sigilcensus_gen: %s\n", why);
+    std::fprintf(stderr, "usage: sigilcensus_gen random|distinct|edges|hashes|long|none N SEED\n"
+                         "       sigilcensus_gen dense N K SEED\n");
+    std::exit(2);
+}
+
+int64_t parse_number(const char* text, int64_t lo, int64_t hi, const char* what) {
+    char* end = nullptr;
+    long long value = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0' || value < lo || value > hi) usage(what);
+    return value;
+}
+
+uint64_t seed_of(int argc, char** argv) {
+    uint64_t h = 1469598103934665603ull; // FNV-1a over the arguments, each ended by a 0 byte
+    for (int i = 1; i < argc; ++i) {
+        for (const char* p = argv[i];; ++p) {
+            h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
+            if (*p == '\0') break;
+        }
+    }
+    return h;
+}
+
+// One of `count` choices (count is small: the modulo bias is negligible).
+size_t pick(std::mt19937_64& rng, size_t count) { return static_cast<size_t>(rng() % count); }
+
+// The 68 tag characters, letters and digits mixed with the six bytes between
+// 'Z' and 'a', so that a small alphabet (a prefix) still holds some of each.
+const std::string tag_chars = "a_0B[z9\\Z]A^`1bYcXdWeVfUgThSiRjQkPlOmNnMoLpKqJrIsHtGuFvEwDxCy2345678";
+// Printable bytes that end a tag, '#' aside.
+const std::string non_tag_chars = "!\"$%&'()*+,-./:;<=>?@{|}~";
+
+char random_printable(std::mt19937_64& rng) { return static_cast<char>('!' + pick(rng, '~' - '!' + 1)); }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) usage("no shape");
+    const std::string shape = argv[1];
+    const bool dense = shape == "dense";
+    if (argc != (dense ? 5 : 4)) usage("wrong number of arguments");
+    const size_t n = static_cast<size_t>(parse_number(argv[2], 1, longest_word, "N must be 1..10^6"));
+    const size_t alphabet = !dense ? 0 : static_cast<size_t>(parse_number(argv[3], 1, 68, "K must be 1..68"));
+    parse_number(argv[argc - 1], 0, INT64_MAX, "SEED must be a non-negative integer");
+    std::mt19937_64 rng(seed_of(argc, argv));
+
+    std::string word;
+    word.reserve(n + 1);
+    if (shape == "random") {
+        while (word.size() < n) word += random_printable(rng);
+    } else if (shape == "dense") {
+        while (word.size() < n) {
+            const size_t r = pick(rng, 8);
+            if (r < 2) word += '#';
+            else if (r == 2) word += non_tag_chars[pick(rng, non_tag_chars.size())];
+            else word += tag_chars[pick(rng, alphabet)];
+        }
+    } else if (shape == "distinct") {
+        // Every suffix of length 0, 1, 2, ... in turn until their tags fill
+        // the word (the last one may be cut short by the length).
+        std::vector<std::string> tags{"#"};
+        size_t total = 1;
+        for (size_t at = 0; total < n; ++at) {
+            for (char c : tag_chars) {
+                tags.push_back(tags[at] + c);
+                total += tags.back().size();
+                if (total >= n) break;
+            }
+        }
+        for (size_t i = tags.size(); i > 1; --i) std::swap(tags[i - 1], tags[pick(rng, i)]);
+        for (const std::string& tag : tags) word += tag;
+        word.resize(n);
+    } else if (shape == "edges") {
+        const std::string pool = "#/09:@AZ[\\]^_`az{";
+        while (word.size() < n) word += pool[pick(rng, pool.size())];
+    } else if (shape == "hashes") {
+        word.assign(n, '#');
+    } else if (shape == "long") {
+        word += '#';
+        while (word.size() < n) word += tag_chars[pick(rng, tag_chars.size())];
+    } else if (shape == "none") {
+        while (word.size() < n) {
+            const char c = random_printable(rng);
+            if (c != '#') word += c;
+        }
+    } else {
+        usage("unknown shape");
+    }
+    word += '\n';
+    std::fwrite(word.data(), 1, word.size(), stdout);
+    return 0;
+}
