@@ -42,6 +42,11 @@ std::string seconds_text(double s) {
     return buffer;
 }
 
+// A run stopped for time counts as having used at least the cap, whatever
+// the clock read at the kill: the CPU-time signal comes from the kernel's own
+// accounting, which can stop a program a little before rusage reaches it.
+double charged_time(const process_end& end, double cap) { return std::max(end.cpu_seconds, cap); }
+
 std::string time_reason(const process_end& end, double cap) {
     if (end.wall_killed) return "killed by the wall-clock guard after " + seconds_text(end.wall_seconds);
     return "CPU time " + seconds_text(end.cpu_seconds) + " over " + seconds_text(cap);
@@ -89,6 +94,7 @@ run_outcome run_batch(check_context& context, const problem_spec& spec, const st
     if (over_time(end, cap)) {
         o.record.result = verdict::TLE;
         o.record.reason = time_reason(end, cap);
+        o.record.cpu_seconds = charged_time(end, cap);
         return o;
     }
     if (!end.exited || end.exit_status != 0) {
@@ -168,6 +174,7 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
     } else if (over_time(sub, cap)) {
         o.record.result = verdict::TLE;
         o.record.reason = time_reason(sub, cap);
+        o.record.cpu_seconds = charged_time(sub, cap);
     } else if (val.exited && val.exit_status == 43) {
         o.record.result = verdict::WA;
         o.record.reason = summary.first_rejected.empty() ? "wrong answer" : summary.first_rejected;

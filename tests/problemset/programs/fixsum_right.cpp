@@ -1,0 +1,8 @@
+// Fixture: the right solver of the two-number sum.
+#include <cstdio>
+
+int main() {
+    long long a, b;
+    if (std::scanf("%lld %lld", &a, &b) != 2) return 1;
+    std::printf("%lld\n", a + b);
+}
