@@ -1,7 +1,8 @@
 // The local judge of the cutting problem, as a library: it reads a test file,
-// starts a solver as a child process and plays the protocol against it.
-// hew_judge is a thin command line over run_judge; the tests call it directly
-// and compare the transcript line by line.
+// starts a solver as a child process and plays the protocol against it, or
+// plays it over two descriptors it is given. hew_judge is a thin command line
+// over run_judge, the problem's output validator one over play_connection;
+// the tests call run_judge directly and compare the transcript line by line.
 #pragma once
 
 #include <cstdint>
