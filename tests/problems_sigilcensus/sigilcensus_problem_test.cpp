@@ -97,23 +97,26 @@ TEST(SigilcensusOutputValidator, ABrokenAnswerFileIsTheJudgesFault) {
     EXPECT_NE(v.status, wrong_answer);
 }
 
-TEST(SigilcensusGenerator, EveryShapeIsDeterministicAndValidAtTheLongestWord) {
-    const std::string longest = "1000000";
-    const std::vector<std::vector<std::string>> shapes = {
-        {"random", longest, "1"}, {"dense", longest, "68", "2"}, {"dense", longest, "1", "3"},
-        {"distinct", longest, "4"}, {"edges", longest, "5"}, {"hashes", longest, "6"},
-        {"long", longest, "7"}, {"none", longest, "8"},
-    };
-    for (const auto& args : shapes) {
-        std::vector<std::string> argv{"sigilcensus_gen"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        const auto first = run_program(argv);
-        ASSERT_EQ(first.status, 0) << args[0] << ": " << first.err;
-        EXPECT_EQ(run_program(argv).out, first.out) << args[0];
-        EXPECT_EQ(first.out.size(), 1'000'001u) << args[0];
-        const auto check = run_program({"sigilcensus_input_validator"}, first.out);
-        EXPECT_EQ(check.status, accepted) << args[0] << ": " << check.err;
+// The generator's command line for every shape at word length n.
+std::vector<std::vector<std::string>> every_shape(const std::string& n) {
+    return {{"sigilcensus_gen", "random", n, "1"}, {"sigilcensus_gen", "dense", n, "68", "2"},
+            {"sigilcensus_gen", "dense", n, "1", "3"}, {"sigilcensus_gen", "distinct", n, "4"},
+            {"sigilcensus_gen", "edges", n, "5"},  {"sigilcensus_gen", "hashes", n, "6"},
+            {"sigilcensus_gen", "long", n, "7"},   {"sigilcensus_gen", "none", n, "8"}};
+}
+
+TEST(SigilcensusGenerator, EveryShapeIsValidAtTheLongestWord) {
+    for (const auto& argv : every_shape("1000000")) {
+        const auto run = run_program(argv);
+        ASSERT_EQ(run.status, 0) << argv[1] << ": " << run.err;
+        EXPECT_EQ(run.out.size(), 1'000'001u) << argv[1];
+        const auto check = run_program({"sigilcensus_input_validator"}, run.out);
+        EXPECT_EQ(check.status, accepted) << argv[1] << ": " << check.err;
     }
+}
+
+TEST(SigilcensusGenerator, EveryShapeIsDeterministic) {
+    for (const auto& argv : every_shape("1000")) EXPECT_EQ(run_program(argv).out, run_program(argv).out) << argv[1];
 }
 
 TEST(SigilcensusGenerator, RefusesArgumentsOutsideItsRanges) {

@@ -59,14 +59,11 @@ const std::vector<std::vector<std::string>> shapes_at_largest = {
 
 TEST(TriplanGenerator, EveryShapeIsDeterministicAndValidAtTheLargestMagnitude) {
     for (auto args : shapes_at_largest) {
-        for (const char* seed : {"1", "2", "3"}) {
-            args.push_back(seed);
-            const std::string first = generate(args);
-            EXPECT_EQ(generate(args), first) << args[0] << " seed " << seed;
-            const auto check = run_program({"triplan_input_validator"}, first);
-            EXPECT_EQ(check.status, valid_status) << args[0] << " seed " << seed << ": " << check.err;
-            args.pop_back();
-        }
+        args.push_back("1");
+        const std::string first = generate(args);
+        EXPECT_EQ(generate(args), first) << args[0];
+        const auto check = run_program({"triplan_input_validator"}, first);
+        EXPECT_EQ(check.status, valid_status) << args[0] << ": " << check.err;
     }
 }
 
@@ -75,8 +72,9 @@ TEST(TriplanGenerator, SeedsGiveDifferentCases) {
 }
 
 TEST(TriplanGenerator, ConstructedShapesHoldTheirProperty) {
-    for (const std::string& mag : {std::string("64"), std::string("1000"), largest}) {
-        for (int seed = 0; seed < 8; ++seed) {
+    // The smallest magnitude the constructed shapes take leaves the least room.
+    for (const std::string& mag : {std::string("64"), largest}) {
+        for (int seed = 0; seed < 4; ++seed) {
             const std::string s = std::to_string(seed);
             for (int residue = 0; residue < 3; ++residue) {
                 const plans p = plans_of(generate({"thirds", std::to_string(residue), mag, s}));

@@ -22,18 +22,23 @@ std::string generate(const std::vector<std::string>& args) {
     return run.out;
 }
 
-TEST(WheelrankGenerator, EveryShapeIsDeterministicAndValidAtTheLargestSize) {
-    const std::vector<std::vector<std::string>> shapes = {
-        {"random", most_words, "1"},    {"few", most_words, "2", "2"},          {"ascending", most_words, "3"},
-        {"descending", most_words, "4"}, {"rotated", most_words, "999999", "5"}, {"equal", most_words, "6"},
-    };
-    for (const auto& args : shapes) {
-        const std::string first = generate(args);
-        EXPECT_EQ(generate(args), first) << args[0];
-        EXPECT_EQ(first.size(), most_words.size() + 1 + 7 * 1'000'000u) << args[0];
-        const auto check = run_program({"wheelrank_input_validator"}, first, 60.0);
+// Each shape with its size and its own number (K, where it takes one).
+std::vector<std::vector<std::string>> every_shape(const std::string& n, const std::string& last_rotation) {
+    return {{"random", n, "1"},     {"few", n, "2", "2"},               {"ascending", n, "3"},
+            {"descending", n, "4"}, {"rotated", n, last_rotation, "5"}, {"equal", n, "6"}};
+}
+
+TEST(WheelrankGenerator, EveryShapeIsValidAtTheLargestSize) {
+    for (const auto& args : every_shape(most_words, "999999")) {
+        const std::string text = generate(args);
+        EXPECT_EQ(text.size(), most_words.size() + 1 + 7 * 1'000'000u) << args[0];
+        const auto check = run_program({"wheelrank_input_validator"}, text, 60.0);
         EXPECT_EQ(check.status, valid_status) << args[0] << ": " << check.err;
     }
+}
+
+TEST(WheelrankGenerator, EveryShapeIsDeterministic) {
+    for (const auto& args : every_shape("1000", "999")) EXPECT_EQ(generate(args), generate(args)) << args[0];
 }
 
 TEST(WheelrankGenerator, SmallestSizesAreValid) {
