@@ -61,6 +61,7 @@ h2 { font-size: 20px; margin: 40px 0 6px; padding-top: 14px; border-top: 2px sol
 h3 { font-size: 15px; margin: 22px 0 8px; color: #39424c; }
 .mono, td.cell, th.case, code { font-family: ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace; font-size: 12px; }
 .muted { color: #66707a; }
+.nowrap { white-space: nowrap; }
 .badge { display: inline-block; padding: 1px 9px; border-radius: 10px; font-size: 13px; font-weight: 600;
          vertical-align: middle; }
 .badge.pass { background: #d7f0d5; color: #1e6b25; }
@@ -75,6 +76,7 @@ table.grid { border-collapse: separate; border-spacing: 2px; }
 table.grid th { font-weight: 600; padding: 2px 4px; background: #fff; }
 table.grid thead th { position: sticky; top: 0; text-align: center; font-size: 12px; line-height: 1.2; }
 table.grid thead th .name { font-weight: 400; color: #4a545e; font-size: 11px; }
+table.grid .num { text-align: right; color: #7a838c; font-size: 11px; padding-right: 2px; }
 table.grid th.case { text-align: left; font-weight: 400; padding-right: 10px; white-space: nowrap; }
 table.grid th.failed, td.failed, .failed { color: #b3261e; }
 td.cell { padding: 2px 6px; text-align: center; white-space: nowrap; border: 2px solid transparent; border-radius: 3px; }
@@ -105,7 +107,6 @@ svg .bar-wa { fill: #e53935; }
 svg .bar-tle { fill: #fb8c00; }
 svg .bar-rte { fill: #8e44ad; }
 svg .bar-broke { stroke: #111; stroke-width: 2.5; }
-svg .limit-tick { stroke: #111; stroke-width: 2; }
 svg .limit-line { stroke: #c62828; stroke-width: 1.5; stroke-dasharray: 6 3; }
 svg .limit-label { font-size: 10px; fill: #c62828; }
 svg .dot { fill: #fff; fill-opacity: 0.6; stroke: #263238; stroke-width: 1; }
@@ -118,7 +119,6 @@ ul.problems li { margin: 2px 0; }
 struct chart_bar {
     std::string label;           // under the slot
     std::optional<double> value; // height of the bar; unset draws no bar
-    std::optional<double> tick;  // a limit of this bar alone, drawn across its slot
     std::vector<double> dots;    // further values of the slot, drawn as points
     std::string css;             // "ac", "wa", ...: the bar's colour
     bool broke = false;          // its verdict broke the expectation
@@ -131,7 +131,6 @@ struct bar_chart {
     bool subtitle_failed = false;
     std::string x_label;
     std::string y_label;
-    bool log_scale = false;
     std::optional<double> line;  // one limit for every bar, drawn across the plot
     std::string line_label;
     std::string (*format)(double) = nullptr; // axis numbers
@@ -140,80 +139,41 @@ struct bar_chart {
     std::vector<chart_bar> bars;
 };
 
+// Linear from 0 to `high`.
 struct axis_scale {
-    bool log_scale = false;
-    double low = 0, high = 1;
-    double top = 0, bottom = 0; // pixel rows of high and low
+    double high = 1;
+    double top = 0, bottom = 0; // pixel rows of high and 0
 
     double y(double value) const {
-        double t;
-        if (log_scale) {
-            value = std::max(value, low);
-            t = (std::log10(value) - std::log10(low)) / (std::log10(high) - std::log10(low));
-        } else {
-            t = (value - low) / (high - low);
-        }
-        t = std::clamp(t, 0.0, 1.0);
-        return bottom - t * (bottom - top);
+        return bottom - std::clamp(value / high, 0.0, 1.0) * (bottom - top);
     }
 };
 
-// A step of 1, 2 or 5 times a power of ten giving about `count` intervals.
+// A step of 1, 2, 2.5 or 5 times a power of ten giving about `count`
+// intervals (2.5 puts a gridline on 100% with little room above it).
 double nice_step(double span, int count) {
     double raw = span / count;
     double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0, 10.0})
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
         if (raw <= m * power) return m * power;
     return 10.0 * power;
 }
 
-std::vector<double> chart_values(const bar_chart& chart) {
-    std::vector<double> values;
-    for (const chart_bar& bar : chart.bars) {
-        if (bar.value) values.push_back(*bar.value);
-        if (bar.tick) values.push_back(*bar.tick);
-        values.insert(values.end(), bar.dots.begin(), bar.dots.end());
-    }
-    if (chart.line) values.push_back(*chart.line);
-    return values;
-}
-
-// The vertical range and the gridline values of the chart.
+// The vertical range, with some room above the largest value, and the
+// gridline values of the chart.
 axis_scale make_scale(const bar_chart& chart, double top, double bottom, std::vector<double>& gridlines) {
+    double largest = chart.line ? *chart.line : 0;
+    for (const chart_bar& bar : chart.bars) {
+        if (bar.value) largest = std::max(largest, *bar.value);
+        for (double dot : bar.dots) largest = std::max(largest, dot);
+    }
+    if (largest <= 0) largest = 1;
+    const double step = nice_step(largest * 1.08, 5);
     axis_scale scale;
-    scale.log_scale = chart.log_scale;
     scale.top = top;
     scale.bottom = bottom;
-    std::vector<double> values = chart_values(chart);
-    if (chart.log_scale) {
-        double smallest = 0, largest = 0;
-        for (double v : values) {
-            if (v <= 0) continue;
-            smallest = smallest == 0 ? v : std::min(smallest, v);
-            largest = std::max(largest, v);
-        }
-        if (largest == 0) smallest = largest = 1;
-        scale.low = std::pow(10.0, std::floor(std::log10(smallest)));
-        scale.high = std::pow(10.0, std::ceil(std::log10(largest * 1.0001)));
-        if (scale.high <= scale.low) scale.high = scale.low * 10;
-        const int decades = static_cast<int>(std::lround(std::log10(scale.high / scale.low)));
-        for (double p = scale.low; p <= scale.high * 1.0001; p *= 10) {
-            gridlines.push_back(p);
-            // Few decades leave room for the 2s and 5s between them.
-            if (decades <= 2 && p * 10 <= scale.high * 1.0001) {
-                gridlines.push_back(2 * p);
-                gridlines.push_back(5 * p);
-            }
-        }
-    } else {
-        double largest = 0;
-        for (double v : values) largest = std::max(largest, v);
-        if (largest <= 0) largest = 1;
-        double step = nice_step(largest * 1.08, 5);
-        scale.low = 0;
-        scale.high = std::ceil(largest * 1.08 / step) * step;
-        for (double v = 0; v <= scale.high + step / 2; v += step) gridlines.push_back(v);
-    }
+    scale.high = std::ceil(largest * 1.08 / step) * step;
+    for (double v = 0; v <= scale.high + step / 2; v += step) gridlines.push_back(v);
     return scale;
 }
 
@@ -228,9 +188,10 @@ std::string svg_line(double x1, double y1, double x2, double y2, const std::stri
            "\" class=\"" + css + "\"/>\n";
 }
 
-// One bar chart, used by the interactive charts (a bar per test file, a tick
-// for its message limit, log scale) and by the batch chart (a bar per
-// submission, its cases as dots, the time limit as a line).
+// One bar chart, used by the interactive charts (a bar per test file, the
+// messages used as a share of its limit L, L as the line at 100%) and by the
+// batch chart (a bar per submission, its cases as points, the time limit as
+// the line).
 std::string svg_bar_chart(const bar_chart& chart) {
     const double left = 54, right = 14, top = 40, bottom = 44;
     const double plot_left = left, plot_right = chart.width - right;
@@ -271,10 +232,10 @@ std::string svg_bar_chart(const bar_chart& chart) {
             out += "<rect x=\"" + number(bar_x) + "\" y=\"" + number(y) + "\" width=\"" + number(width) +
                    "\" height=\"" + number(std::max(0.0, plot_bottom - y)) + "\" class=\"bar-" + bar.css +
                    (bar.broke ? " bar-broke" : "") + "\"/>";
-        }
-        if (bar.tick) {
-            double y = scale.y(*bar.tick);
-            out += svg_line(x + slot * 0.08, y, x + slot * 0.92, y, "limit-tick");
+        } else if (!bar.css.empty()) {
+            // A run without a value (no message count) still shows its verdict.
+            out += "<rect x=\"" + number(bar_x) + "\" y=\"" + number(plot_bottom - 4) + "\" width=\"" +
+                   number(width) + "\" height=\"4\" class=\"bar-" + bar.css + (bar.broke ? " bar-broke" : "") + "\"/>";
         }
         for (size_t d = 0; d < bar.dots.size(); ++d) {
             // Spread the points a little so equal times stay visible.
@@ -298,8 +259,8 @@ std::string svg_bar_chart(const bar_chart& chart) {
     return out + "</svg>\n";
 }
 
-std::string count_label(double value) {
-    return compact_count(static_cast<uint64_t>(std::llround(value)));
+std::string percent_label(double value) {
+    return plain_number(value) + "%";
 }
 
 std::string seconds_label(double value) {
@@ -317,22 +278,26 @@ std::string messages_chart(const submission_record& submission, size_t column) {
         chart.subtitle += "; expectation FAILED";
         chart.subtitle_failed = true;
     }
-    chart.x_label = "test file (bar: messages used, tick: L)";
-    chart.y_label = "messages (log)";
-    chart.log_scale = true;
-    chart.format = count_label;
+    // Each file has its own L, from a few hundred to a few hundred thousand,
+    // so the bars are shares of L: the margin reads off the gap to the line.
+    chart.x_label = "test file";
+    chart.y_label = "messages used, % of L";
+    chart.format = percent_label;
+    chart.line = 100;
+    chart.line_label = "L";
     for (size_t i = 0; i < submission.runs.size(); ++i) {
         const run_record& run = submission.runs[i];
         chart_bar bar;
         bar.label = std::to_string(i + 1);
-        if (run.messages_used) bar.value = static_cast<double>(*run.messages_used);
-        if (run.message_limit) bar.tick = static_cast<double>(*run.message_limit);
+        if (run.messages_used && run.message_limit && *run.message_limit > 0)
+            bar.value = static_cast<double>(*run.messages_used) / static_cast<double>(*run.message_limit) * 100.0;
         bar.css = verdict_class(run.result);
         bar.broke = breaks_expectation(run, submission.expected);
         bar.tip = std::to_string(i + 1) + ". " + run.test_case + ": " + verdict_word(run.result);
         if (run.messages_used) bar.tip += ", " + std::to_string(*run.messages_used) + " messages";
         if (run.message_limit) bar.tip += " of L = " + std::to_string(*run.message_limit);
-        if (!run.reason.empty()) bar.tip += " (" + run.reason + ")";
+        if (bar.value) bar.tip += " (" + percent(*bar.value) + ")";
+        if (!run.reason.empty()) bar.tip += "; " + run.reason;
         chart.bars.push_back(bar);
     }
     return svg_bar_chart(chart);
@@ -475,7 +440,7 @@ std::string invocation_grid(const problem_record& problem) {
     const std::vector<std::string> rows = table_rows(problem);
     const std::vector<std::string> names = short_names(problem.submissions);
 
-    std::string out = "<table class=\"grid\">\n<thead><tr><th class=\"case\">test case</th>";
+    std::string out = "<table class=\"grid\">\n<thead><tr><th class=\"num\">#</th><th class=\"case\">test case</th>";
     for (size_t c = 0; c < problem.submissions.size(); ++c) {
         const submission_record& submission = problem.submissions[c];
         out += std::string("<th") + (submission.held ? "" : " class=\"failed\"") + " title=\"" +
@@ -484,17 +449,19 @@ std::string invocation_grid(const problem_record& problem) {
     }
     out += "</tr></thead>\n<tbody>\n";
     for (size_t r = 0; r < rows.size(); ++r) {
-        out += "<tr><th class=\"case\">" + escape(rows[r]) + "</th>";
+        // The number is the one on the x axis of the message charts.
+        out += "<tr><td class=\"num\">" + std::to_string(r + 1) + "</td><th class=\"case\">" + escape(rows[r]) +
+               "</th>";
         for (const submission_record& submission : problem.submissions)
             out += grid_cell(problem, submission, run_on(submission, rows[r], r));
         out += "</tr>\n";
     }
-    out += "<tr class=\"foot\"><th class=\"case\">held</th>";
+    out += "<tr class=\"foot\"><td></td><th class=\"case\">held</th>";
     for (const submission_record& submission : problem.submissions)
         out += submission.held ? "<td class=\"yes\">yes</td>" : "<td class=\"no\">NO</td>";
     out += "</tr>\n";
     if (problem.interactive) {
-        out += "<tr class=\"foot\"><th class=\"case\">margin</th>";
+        out += "<tr class=\"foot\"><td></td><th class=\"case\">margin</th>";
         for (const submission_record& submission : problem.submissions) {
             std::optional<double> margin = margin_percent(submission);
             out += "<td>" + (margin ? percent(*margin) : std::string("&ndash;")) + "</td>";
@@ -511,7 +478,7 @@ std::string submissions_table(const problem_record& problem) {
     for (size_t c = 0; c < problem.submissions.size(); ++c) {
         const submission_record& submission = problem.submissions[c];
         out += "<tr><td><b>" + column_key(c) + "</b></td><td><code>" + escape(submission.program) +
-               "</code></td><td><code>" + escape(expectation_text(submission.expected)) + "</code></td><td>" +
+               "</code></td><td class=\"nowrap\"><code>" + escape(expectation_text(submission.expected)) + "</code></td><td>" +
                escape(submission.expected.comment) + "</td>";
         out += submission.held ? "<td class=\"yes\">held</td>"
                                : "<td class=\"failed\"><b>FAILED</b>: " + escape(submission.failure) + "</td>";
@@ -519,7 +486,7 @@ std::string submissions_table(const problem_record& problem) {
             std::optional<double> margin = margin_percent(submission);
             out += "<td>" + (margin ? percent(*margin) : std::string("&ndash;")) + "</td>";
         } else if (const run_record* slowest = slowest_run(submission)) {
-            out += "<td>" + cell_seconds(slowest->cpu_seconds) + " s <span class=\"muted\">" +
+            out += "<td class=\"nowrap\">" + cell_seconds(slowest->cpu_seconds) + " s <span class=\"muted\">" +
                    escape(slowest->test_case) + "</span></td>";
         } else {
             out += "<td>&ndash;</td>";
@@ -614,9 +581,9 @@ std::string problem_section(const problem_record& problem) {
     out += invocation_grid(problem);
     out += "<h3>Submissions</h3>\n" + submissions_table(problem);
     out += unexpected_list(problem);
-    out += charts(problem);
     out += validation_section(problem);
     out += generation_section(problem);
+    out += charts(problem);
     return out + "</section>\n";
 }
 

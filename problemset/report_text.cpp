@@ -221,12 +221,12 @@ std::string time_limit_text(const time_limit_record& limit) {
     }
     const std::string seconds = plain_number(*limit.limit) + " s";
     std::string out = "time limit: " + seconds + "  (T_ac " + cell_seconds(limit.slowest_accepted) + " s";
-    if (!limit.slowest_accepted_by.empty()) out += " by " + limit.slowest_accepted_by;
+    if (!limit.slowest_accepted_by.empty()) out += " [" + limit.slowest_accepted_by + "]";
     out += " x " + plain_number(limit.ac_to_time_limit) + " <= " + seconds + "; ";
     if (limit.fastest_required_tle) {
         out += seconds + " x " + plain_number(limit.time_limit_to_tle) + " <= T_tle " +
                cell_seconds(*limit.fastest_required_tle) + " s";
-        if (!limit.fastest_required_tle_by.empty()) out += " by " + limit.fastest_required_tle_by;
+        if (!limit.fastest_required_tle_by.empty()) out += " [" + limit.fastest_required_tle_by + "]";
     } else {
         out += "no submission must time out";
     }
@@ -253,11 +253,13 @@ std::string failure_counts(const problem_record& problem) {
     count(failed_expectations(problem), "expectation");
     count(failed_validations(problem), "validation");
     count(failed_generations(problem), "generation");
-    count(problem.errors.size(), "other error");
     std::string out;
     for (const std::string& part : parts) out += (out.empty() ? "" : ", ") + part;
     if (!out.empty()) out += " failed";
-    if (!problem.time_limit.limit) out += out.empty() ? "no time limit" : "; no time limit";
+    auto add = [&out](const std::string& part) { out += (out.empty() ? "" : "; ") + part; };
+    if (!problem.errors.empty())
+        add(std::to_string(problem.errors.size()) + (problem.errors.size() == 1 ? " error" : " errors"));
+    if (!problem.time_limit.limit) add("no time limit");
     return out;
 }
 

@@ -249,6 +249,20 @@ TEST(ReportHtml, OneChartPerInteractiveSubmissionAndPerBatchProblem) {
     EXPECT_NE(problemset::html_report(check).find("class=\"limit-line\""), std::string::npos);
 }
 
+// A problem the check could not run anything on still gets its page and its
+// (empty) chart; drawing an empty chart once never finished.
+TEST(ReportHtml, ProblemWithoutSubmissionsStillReports) {
+    check_record check;
+    problem_record empty;
+    empty.slug = "wheelrank";
+    empty.errors.push_back("no submissions.yaml");
+    check.problems = {empty};
+    const std::string html = problemset::html_report(check);
+    EXPECT_EQ(count_of(html, "<svg"), 1u);
+    EXPECT_NE(html.find("no submissions.yaml"), std::string::npos);
+    EXPECT_NE(problemset::format_problem(empty).find("(no submissions)"), std::string::npos);
+}
+
 TEST(ReportHtml, ColoursCellsByVerdictAndMarksTheBrokenOne) {
     const std::string html = problemset::html_report(hostile_check());
     // The WA cell of hew_flawed_a is the only one outside its permitted verdicts.
