@@ -146,7 +146,8 @@ problem_spec load_problem(const std::string& problems_dir, const std::string& sl
             sub.expected.required.empty())
             spec.main_solver = static_cast<int>(i);
     }
-    if (spec.main_solver < 0)
+    // An interactive problem's answers are empty; a batch one's are the main solver's.
+    if (spec.main_solver < 0 && !spec.interactive)
         fail(shown + "/submissions.yaml", 0, "no main solver (a submission whose expectation is exactly permitted: [AC])");
 
     need_program(slug + "_input_validator", shown + "/input_validators", 0);
