@@ -25,7 +25,7 @@ void progress_init(progress& p, bool quiet) {
 }
 
 void progress_phase(progress& p, const std::string& slug, const std::string& phase, size_t total) {
-    if (p.quiet) return;
+    if (p.quiet || total == 0) return;
     std::lock_guard<std::mutex> hold(p.lock);
     p.slug = slug;
     p.phase = phase;
