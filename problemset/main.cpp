@@ -4,6 +4,7 @@
 #include "files.h"
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,7 +39,13 @@ int main(int argc, char** argv) {
     }
     if (options.html_file.empty()) options.html_file = options.work_dir + "/report.html";
 
-    check_record check = run_check(problems, options);
+    check_record check;
+    try {
+        check = run_check(problems, options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "problemset: the check itself failed: %s\n", e.what());
+        return 1;
+    }
     for (const auto& problem : check.problems) std::fputs(format_problem(problem).c_str(), stdout);
     std::fputs(format_summary(check).c_str(), stdout);
     if (write_atomic(options.html_file, html_report(check))) {
