@@ -10,6 +10,9 @@ jobs=$(nproc)
 cmake -S . -B build -DHEW_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
+# The problem set itself is proven on every change: every test valid, every
+# solver's expected verdicts held, a time limit inferred for every problem.
+./build/bin/problemset check
 
 cmake -S . -B build-sanitize -DHEW_SANITIZE=ON -DHEW_WERROR=ON
 cmake --build build-sanitize -j "$jobs"
