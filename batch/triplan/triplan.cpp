@@ -5,7 +5,7 @@
 int main() {
     const triplan_values v = read_triplan_values();
     const int64_t thirds_plan = v.inner_short + 2 * (v.D / 3) + v.D % 3;
-    const int64_t halves = halves_plan(v.inner_long, 2 * v.inner_short);
+    const int64_t halves = halves_plan(v.inner_long, wrap_twice(v.inner_short));
     print_result(thirds_plan < halves ? thirds_plan : halves);
     return 0;
 }

@@ -5,7 +5,7 @@
 
 int main() {
     const triplan_values v = read_triplan_values();
-    const int64_t twice_short = 2 * (v.shorter - 1) > 0 ? 2 * (v.shorter - 1) : 0;
+    const int64_t twice_short = wrap_twice(wrap_sub(v.shorter, 1)) > 0 ? wrap_twice(wrap_sub(v.shorter, 1)) : 0;
     print_result(halves_plan(v.inner_long, twice_short));
     return 0;
 }

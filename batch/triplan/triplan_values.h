@@ -14,6 +14,19 @@ struct triplan_values {
     int64_t D = 0;           // inner_long - inner_short, never negative
 };
 
+// Sum, difference and double in 64-bit two's complement. Inside the
+// problem's limits (|x|, |y|, |z| <= 10^18) no value the programs form comes
+// near 2^63 and these are the plain operations; outside them, inputs near the
+// 64-bit bounds (or past them, which the stream clamps to the bounds) would
+// overflow, and the result wraps instead of being undefined.
+inline int64_t wrap_add(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+inline int64_t wrap_sub(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
+}
+inline int64_t wrap_twice(int64_t a) { return wrap_add(a, a); }
+
 // Reads x, y, z from standard input (a missing number reads as 0) and
 // derives the values above. The streams are left in their default mode.
 triplan_values read_triplan_values();

@@ -106,4 +106,30 @@ TEST(triplan, random_inputs_match_the_formulas_and_their_relations) {
     EXPECT_GT(flawed_a_differs, 0);
 }
 
+// Numbers near or past the 64-bit bounds are outside the problem's limits, so
+// any output will do, but the arithmetic must stay defined: under the
+// sanitizers a signed overflow ends the program with a report, which
+// run_formula fails. The first is the input that showed the overflow; the
+// others reached each overflowing expression of the three programs in
+// fuzzing (the empty triple as the fuzz target wrote it: all INT64_MIN).
+TEST(triplan, numbers_near_the_64_bit_bounds_give_a_number_without_undefined_behaviour) {
+    const std::vector<std::string> inputs = {
+        "-9223372036854775808 18446744073709551616",
+        "-9223372036854775808 -9223372036854775808 -9223372036854775808",
+        "1 -6666666666666666666662",
+        "3 2 200000000000000000000000000000000000",
+        "7777777777777777774 4 22",
+        "9223372036854775807 0 0",
+        "0 9223372036854775807 -9223372036854775808",
+        "-9223372036854775808 9223372036854775807 0",
+    };
+    for (const std::string& in : inputs) {
+        for (const char* program : {"triplan", "triplan_flawed_a", "triplan_flawed_b"}) {
+            const std::string out = run_formula(program, in);
+            EXPECT_FALSE(out.empty()) << program << " on " << in;
+            EXPECT_EQ(out.find_first_not_of("-0123456789"), std::string::npos) << program << " on " << in << ": " << out;
+        }
+    }
+}
+
 } // namespace
