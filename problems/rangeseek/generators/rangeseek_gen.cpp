@@ -15,32 +15,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <utility>
 
+#include "seeded_random.h"
+
 namespace {
 
+using seeded::draw;
+
 constexpr std::int64_t largest_n = 1'000'000'000'000'000'000;
-
-// FNV-1a over every argument's bytes, with a separator after each.
-std::uint64_t seed_from(int argc, char** argv) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (int i = 1; i < argc; ++i) {
-        for (const char* p = argv[i]; *p != '\0'; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
-        h = (h ^ 0xffu) * 1099511628211ull;
-    }
-    return h;
-}
-
-// Uniform in [lo, hi] by rejection, so no value is favoured.
-std::int64_t draw(std::mt19937_64& rng, std::int64_t lo, std::int64_t hi) {
-    const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
-    const std::uint64_t limit = span == 0 ? 0 : UINT64_MAX - UINT64_MAX % span;
-    std::uint64_t v = rng();
-    while (span != 0 && v >= limit) v = rng();
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + (span == 0 ? v : v % span));
-}
 
 [[noreturn]] void usage(const char* why) {
     std::fprintf(stderr, "rangeseek_gen: %s\nusage: rangeseek_gen random|same|adjacent|ends|third|near_other LOW_N HIGH_N SEED\n", why);
@@ -48,15 +32,14 @@ std::int64_t draw(std::mt19937_64& rng, std::int64_t lo, std::int64_t hi) {
 }
 
 std::int64_t parse_n(const char* text) {
-    char* end = nullptr;
-    long long v = std::strtoll(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || v < 1 || v > largest_n) usage("LOW_N and HIGH_N must be integers in 1..10^18");
-    return v;
+    auto v = seeded::parse_argument(text, 1, largest_n);
+    if (!v) usage("LOW_N and HIGH_N must be integers in 1..10^18");
+    return *v;
 }
 
 // Places two positions at distance k (1 <= k <= n - 1) at a random spot of
 // the ring, in a random order.
-void place_apart(std::mt19937_64& rng, std::int64_t n, std::int64_t k, std::int64_t& a, std::int64_t& b) {
+void place_apart(seeded::engine& rng, std::int64_t n, std::int64_t k, std::int64_t& a, std::int64_t& b) {
     a = draw(rng, 1, n - k);
     b = a + k;
     if (draw(rng, 0, 1) == 1) std::swap(a, b);
@@ -69,7 +52,7 @@ int main(int argc, char** argv) {
     const std::string shape = argv[1];
     const std::int64_t low = parse_n(argv[2]), high = parse_n(argv[3]);
     if (low > high) usage("LOW_N above HIGH_N");
-    std::mt19937_64 rng(seed_from(argc, argv));
+    seeded::engine rng = seeded::from_arguments(argc, argv);
 
     std::int64_t n = draw(rng, low, high);
     std::int64_t a = 1, b = 1;

@@ -17,11 +17,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "seeded_random.h"
+
 namespace {
+
+using seeded::pick;
 
 constexpr int64_t longest_word = 1'000'000;
 
@@ -33,25 +36,10 @@ constexpr int64_t longest_word = 1'000'000;
 }
 
 int64_t parse_number(const char* text, int64_t lo, int64_t hi, const char* what) {
-    char* end = nullptr;
-    long long value = std::strtoll(text, &end, 10);
-    if (end == text || *end != '\0' || value < lo || value > hi) usage(what);
-    return value;
+    auto value = seeded::parse_argument(text, lo, hi);
+    if (!value) usage(what);
+    return *value;
 }
-
-uint64_t seed_of(int argc, char** argv) {
-    uint64_t h = 1469598103934665603ull; // FNV-1a over the arguments, each ended by a 0 byte
-    for (int i = 1; i < argc; ++i) {
-        for (const char* p = argv[i];; ++p) {
-            h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
-            if (*p == '\0') break;
-        }
-    }
-    return h;
-}
-
-// One of `count` choices (count is small: the modulo bias is negligible).
-size_t pick(std::mt19937_64& rng, size_t count) { return static_cast<size_t>(rng() % count); }
 
 // The 68 tag characters, letters and digits mixed with the six bytes between
 // 'Z' and 'a', so that a small alphabet (a prefix) still holds some of each.
@@ -59,7 +47,7 @@ const std::string tag_chars = "a_0B[z9\\Z]A^`1bYcXdWeVfUgThSiRjQkPlOmNnMoLpKqJrI
 // Printable bytes that end a tag, '#' aside.
 const std::string non_tag_chars = "!\"$%&'()*+,-./:;<=>?@{|}~";
 
-char random_printable(std::mt19937_64& rng) { return static_cast<char>('!' + pick(rng, '~' - '!' + 1)); }
+char random_printable(seeded::engine& rng) { return static_cast<char>('!' + pick(rng, '~' - '!' + 1)); }
 
 } // namespace
 
@@ -71,7 +59,7 @@ int main(int argc, char** argv) {
     const size_t n = static_cast<size_t>(parse_number(argv[2], 1, longest_word, "N must be 1..10^6"));
     const size_t alphabet = !dense ? 0 : static_cast<size_t>(parse_number(argv[3], 1, 68, "K must be 1..68"));
     parse_number(argv[argc - 1], 0, INT64_MAX, "SEED must be a non-negative integer");
-    std::mt19937_64 rng(seed_of(argc, argv));
+    seeded::engine rng = seeded::from_arguments(argc, argv);
 
     std::string word;
     word.reserve(n + 1);

@@ -23,11 +23,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "seeded_random.h"
+
 namespace {
+
+using seeded::draw;
 
 constexpr std::int64_t most_patterns = 100'000;
 constexpr std::int64_t most_steps = 100'000;
@@ -43,26 +46,7 @@ struct test_case {
     std::vector<std::string> queries;
 };
 
-// FNV-1a over every argument's bytes, with a separator after each.
-std::uint64_t seed_from(int argc, char** argv) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (int i = 1; i < argc; ++i) {
-        for (const char* p = argv[i]; *p != '\0'; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
-        h = (h ^ 0xffu) * 1099511628211ull;
-    }
-    return h;
-}
-
-// Uniform in [lo, hi] (lo <= hi) by rejection, so no value is favoured.
-std::int64_t draw(std::mt19937_64& rng, std::int64_t lo, std::int64_t hi) {
-    const std::uint64_t span = static_cast<std::uint64_t>(hi - lo) + 1;
-    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-    std::uint64_t v = rng();
-    while (v >= limit) v = rng();
-    return lo + static_cast<std::int64_t>(v % span);
-}
-
-char letter(std::mt19937_64& rng, std::int64_t alphabet) { return static_cast<char>('a' + draw(rng, 0, alphabet - 1)); }
+char letter(seeded::engine& rng, std::int64_t alphabet) { return static_cast<char>('a' + draw(rng, 0, alphabet - 1)); }
 
 [[noreturn]] void usage(const std::string& why) {
     std::fprintf(stderr,
@@ -73,17 +57,14 @@ char letter(std::mt19937_64& rng, std::int64_t alphabet) { return static_cast<ch
 }
 
 std::int64_t number(const char* text, std::int64_t lo, std::int64_t hi, const char* what) {
-    char* end = nullptr;
-    long long v = std::strtoll(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || v < lo || v > hi) {
-        usage(std::string(what) + " must be an integer in " + std::to_string(lo) + ".." + std::to_string(hi));
-    }
-    return v;
+    auto v = seeded::parse_argument(text, lo, hi);
+    if (!v) usage(std::string(what) + " must be an integer in " + std::to_string(lo) + ".." + std::to_string(hi));
+    return *v;
 }
 
 // Splits total letters into count query lengths of at least one letter each,
 // each about total / count, differing by up to half of that either way.
-std::vector<std::int64_t> query_lengths(std::mt19937_64& rng, std::int64_t count, std::int64_t total) {
+std::vector<std::int64_t> query_lengths(seeded::engine& rng, std::int64_t count, std::int64_t total) {
     std::vector<std::int64_t> lengths(static_cast<std::size_t>(count), 1);
     std::int64_t spare = total - count;
     for (std::int64_t i = 0; i < count && spare > 0; ++i) {
@@ -99,7 +80,7 @@ std::vector<std::int64_t> query_lengths(std::mt19937_64& rng, std::int64_t count
 // One query of about `length` letters (rounded up to a multiple of g): random
 // tiles back to back, the last one cut short to a shorter tile when it would
 // overshoot; then, for a damaged query, one fault.
-std::string build_query(std::mt19937_64& rng, const test_case& t, std::int64_t g, std::int64_t length,
+std::string build_query(seeded::engine& rng, const test_case& t, std::int64_t g, std::int64_t length,
                         std::int64_t alphabet, bool damaged) {
     std::string q;
     if (t.patterns.empty()) {
@@ -145,7 +126,7 @@ void fit_queries(std::vector<std::string>& queries) {
     }
 }
 
-test_case chains(std::mt19937_64& rng, char** argv) {
+test_case chains(seeded::engine& rng, char** argv) {
     const std::int64_t n = number(argv[2], 0, most_patterns, "N");
     const std::int64_t max_length = number(argv[3], 1, longest_pattern, "MAXLEN");
     const std::int64_t unit = number(argv[4], 1, max_length, "UNIT");
@@ -177,7 +158,7 @@ test_case chains(std::mt19937_64& rng, char** argv) {
     return t;
 }
 
-test_case deep_fail(std::mt19937_64& rng, char** argv) {
+test_case deep_fail(seeded::engine& rng, char** argv) {
     const std::int64_t period = number(argv[2], 1, most_patterns, "PERIOD");
     const std::int64_t depth = number(argv[3], 1, longest_pattern, "DEPTH");
     const std::int64_t q = number(argv[5], 1, most_queries, "Q");
@@ -218,7 +199,7 @@ void write(const test_case& t) {
 int main(int argc, char** argv) {
     if (argc < 2) usage("no shape");
     const std::string shape = argv[1];
-    std::mt19937_64 rng(seed_from(argc, argv));
+    seeded::engine rng = seeded::from_arguments(argc, argv);
     if (shape == "chains") {
         if (argc != 10) usage("chains takes eight numbers");
         write(chains(rng, argv));

@@ -13,10 +13,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 
+#include "seeded_random.h"
+
 namespace {
+
+using seeded::draw;
 
 constexpr int64_t bound = 1'000'000'000'000'000'000;
 
@@ -28,28 +31,9 @@ constexpr int64_t bound = 1'000'000'000'000'000'000;
 }
 
 int64_t parse_number(const char* text, int64_t lo, int64_t hi, const char* what) {
-    char* end = nullptr;
-    long long value = std::strtoll(text, &end, 10);
-    if (end == text || *end != '\0' || value < lo || value > hi) usage(what);
-    return value;
-}
-
-uint64_t seed_of(int argc, char** argv) {
-    uint64_t h = 1469598103934665603ull; // FNV-1a over the arguments, each ended by a 0 byte
-    for (int i = 1; i < argc; ++i) {
-        for (const char* p = argv[i];; ++p) {
-            h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
-            if (*p == '\0') break;
-        }
-    }
-    return h;
-}
-
-// Uniform enough in lo..hi (hi - lo < 2^63): the modulo bias is below 2^-62
-// for the ranges used here, and the mapping is the same everywhere.
-int64_t draw(std::mt19937_64& rng, int64_t lo, int64_t hi) {
-    const uint64_t span = static_cast<uint64_t>(hi - lo) + 1;
-    return lo + static_cast<int64_t>(rng() % span);
+    auto value = seeded::parse_argument(text, lo, hi);
+    if (!value) usage(what);
+    return *value;
 }
 
 struct plans {
@@ -67,7 +51,7 @@ plans plans_of(int64_t a, int64_t b) {
 
 // Prints x y z with |y - z| = d and x = d + e, y and z placed at random in
 // -mag..mag (needs 0 <= d <= mag and d + e within the bounds).
-void place(std::mt19937_64& rng, int64_t mag, int64_t d, int64_t e) {
+void place(seeded::engine& rng, int64_t mag, int64_t d, int64_t e) {
     int64_t z = draw(rng, -mag, mag - d);
     int64_t y = z + d;
     if (rng() & 1) std::swap(y, z);
@@ -76,7 +60,7 @@ void place(std::mt19937_64& rng, int64_t mag, int64_t d, int64_t e) {
 }
 
 // Shorter and longer distances s and l, given to d and e in a random order.
-void place_distances(std::mt19937_64& rng, int64_t mag, int64_t s, int64_t l) {
+void place_distances(seeded::engine& rng, int64_t mag, int64_t s, int64_t l) {
     if (rng() & 1) place(rng, mag, s, l);
     else place(rng, mag, l, s);
 }
@@ -91,7 +75,7 @@ int main(int argc, char** argv) {
     const int64_t residue = thirds ? parse_number(argv[2], 0, 2, "R must be 0, 1 or 2") : 0;
     const int64_t mag = parse_number(argv[thirds ? 3 : 2], 1, bound, "MAG must be 1..10^18");
     parse_number(argv[argc - 1], 0, INT64_MAX, "SEED must be a non-negative integer");
-    std::mt19937_64 rng(seed_of(argc, argv));
+    seeded::engine rng = seeded::from_arguments(argc, argv);
 
     if (shape == "random") {
         const int64_t x = draw(rng, -mag, mag), y = draw(rng, -mag, mag), z = draw(rng, -mag, mag);

@@ -16,11 +16,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "seeded_random.h"
+
 namespace {
+
+using seeded::draw;
 
 constexpr int64_t most_words = 1'000'000;
 constexpr int positions = 6;
@@ -35,31 +38,19 @@ using word = std::array<uint8_t, positions>;
 }
 
 int64_t parse_number(const char* text, int64_t lo, int64_t hi, const char* what) {
-    char* end = nullptr;
-    long long value = std::strtoll(text, &end, 10);
-    if (end == text || *end != '\0' || value < lo || value > hi) usage(what);
-    return value;
-}
-
-uint64_t seed_of(int argc, char** argv) {
-    uint64_t h = 1469598103934665603ull; // FNV-1a over the arguments, each ended by a 0 byte
-    for (int i = 1; i < argc; ++i) {
-        for (const char* p = argv[i];; ++p) {
-            h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
-            if (*p == '\0') break;
-        }
-    }
-    return h;
+    auto value = seeded::parse_argument(text, lo, hi);
+    if (!value) usage(what);
+    return *value;
 }
 
 // A digit in lo..hi (at most 10 values: the modulo bias is negligible).
-uint8_t draw_digit(std::mt19937_64& rng, int lo, int hi) {
-    return static_cast<uint8_t>(lo + static_cast<int>(rng() % static_cast<uint64_t>(hi - lo + 1)));
+uint8_t draw_digit(seeded::engine& rng, int lo, int hi) {
+    return static_cast<uint8_t>(seeded::draw(rng, lo, hi));
 }
 
 // Words from..to-1 get digits in lo..hi, each position sorted up or down the
 // list by counting.
-void fill_sorted(std::mt19937_64& rng, std::vector<word>& words, size_t from, size_t to, int lo, int hi,
+void fill_sorted(seeded::engine& rng, std::vector<word>& words, size_t from, size_t to, int lo, int hi,
                  bool ascending) {
     for (int j = 0; j < positions; ++j) {
         size_t count[10] = {};
@@ -82,7 +73,7 @@ int main(int argc, char** argv) {
     const int64_t n = parse_number(argv[2], shape == "rotated" ? 2 : 0, most_words, "N out of range");
     const int64_t k = !with_k ? 0 : parse_number(argv[3], 1, shape == "few" ? 10 : n - 1, "K out of range");
     parse_number(argv[argc - 1], 0, INT64_MAX, "SEED must be a non-negative integer");
-    std::mt19937_64 rng(seed_of(argc, argv));
+    seeded::engine rng = seeded::from_arguments(argc, argv);
 
     std::vector<word> words(static_cast<size_t>(n));
     const size_t size = words.size();
