@@ -1,9 +1,11 @@
 #include "child_process.h"
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -21,87 +23,91 @@ void close_fd(int& fd) {
 
 bool make_pipe(int fds[2]) { return ::pipe2(fds, O_CLOEXEC) == 0; }
 
-child_exit decode(int raw) {
+// All the program's process needs, made before the fork: between fork and
+// exec only async-signal-safe calls are allowed, so nothing is built there.
+struct launch_plan {
+    std::vector<char*> argv;
+    int in = -1, out = -1, err = -1; // err -1: the program keeps ours
+    bool limit_cpu = false, limit_memory = false;
+    rlimit cpu{}, memory{};
+};
+
+void launch(const void* data) {
+    const auto& plan = *static_cast<const launch_plan*>(data);
+    ::dup2(plan.in, 0);
+    ::dup2(plan.out, 1);
+    if (plan.err >= 0) ::dup2(plan.err, 2);
+    if (plan.limit_cpu) ::setrlimit(RLIMIT_CPU, &plan.cpu);
+    if (plan.limit_memory) ::setrlimit(RLIMIT_AS, &plan.memory);
+    ::execvp(plan.argv[0], plan.argv.data());
+}
+
+child_exit decode(const kept_end& end) {
     child_exit e;
+    if (!end.known) return e;
+    int raw = end.wait_status;
     if (WIFEXITED(raw)) {
         e.exited = true;
         e.status = WEXITSTATUS(raw);
     } else if (WIFSIGNALED(raw)) {
         e.signal = WTERMSIG(raw);
     }
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    e.cpu_seconds = seconds(end.usage.ru_utime) + seconds(end.usage.ru_stime);
+    e.peak_memory_bytes = static_cast<uint64_t>(end.usage.ru_maxrss) * 1024;
     return e;
 }
 
 } // namespace
 
 bool start_child(const std::vector<std::string>& argv, bool capture_errors,
-                 child_process& child, std::string& reason) {
+                 child_process& child, std::string& reason, const child_limits& limits) {
     if (argv.empty()) {
         reason = "no program to start";
         return false;
     }
     std::signal(SIGPIPE, SIG_IGN);
 
-    int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1}, report[2] = {-1, -1};
-    if (!make_pipe(in) || !make_pipe(out) || (capture_errors && !make_pipe(err)) || !make_pipe(report)) {
+    int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1};
+    if (!make_pipe(in) || !make_pipe(out) || (capture_errors && !make_pipe(err))) {
         reason = std::string("cannot create pipes: ") + std::strerror(errno);
-        for (int* p : {in, out, err, report}) {
+        for (int* p : {in, out, err}) {
             close_fd(p[0]);
             close_fd(p[1]);
         }
         return false;
     }
 
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-
-    pid_t pid = ::fork();
-    if (pid < 0) {
-        reason = std::string("cannot fork: ") + std::strerror(errno);
-        for (int* p : {in, out, err, report}) {
-            close_fd(p[0]);
-            close_fd(p[1]);
-        }
-        return false;
+    launch_plan plan;
+    for (const auto& a : argv) plan.argv.push_back(const_cast<char*>(a.c_str()));
+    plan.argv.push_back(nullptr);
+    plan.in = in[0];
+    plan.out = out[1];
+    plan.err = err[1];
+    if (limits.cpu_seconds) {
+        // Whole seconds, at least one; the hard limit a second later kills a
+        // program that ignores SIGXCPU.
+        rlim_t seconds = static_cast<rlim_t>(std::ceil(*limits.cpu_seconds));
+        if (seconds < 1) seconds = 1;
+        plan.limit_cpu = true;
+        plan.cpu.rlim_cur = seconds;
+        plan.cpu.rlim_max = seconds + 1;
     }
-    if (pid == 0) {
-        // Child: only async-signal-safe calls from here to exec.
-        ::setpgid(0, 0);
-        ::signal(SIGPIPE, SIG_DFL);
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        if (capture_errors) ::dup2(err[1], 2);
-        ::execvp(args[0], args.data());
-        int code = errno;
-        ssize_t ignored = ::write(report[1], &code, sizeof code);
-        (void)ignored;
-        ::_exit(127);
+    if (limits.memory_bytes) {
+        plan.limit_memory = true;
+        plan.memory.rlim_cur = plan.memory.rlim_max = *limits.memory_bytes;
     }
-    ::setpgid(pid, pid); // also from here, so the group exists before we may kill it
 
+    bool started = start_kept(launch, &plan, argv[0], child.kept, reason);
     close_fd(in[0]);
     close_fd(out[1]);
     close_fd(err[1]);
-    close_fd(report[1]);
-
-    int code = 0;
-    ssize_t got;
-    do {
-        got = ::read(report[0], &code, sizeof code);
-    } while (got < 0 && errno == EINTR);
-    close_fd(report[0]);
-    if (got == static_cast<ssize_t>(sizeof code)) {
-        int raw = 0;
-        ::waitpid(pid, &raw, 0);
+    if (!started) {
         close_fd(in[1]);
         close_fd(out[0]);
         close_fd(err[0]);
-        reason = "cannot start " + argv[0] + ": " + std::strerror(code);
         return false;
     }
-
-    child.pid = pid;
     child.to_child = in[1];
     child.from_child = out[0];
     child.errors_from_child = err[0];
@@ -115,21 +121,13 @@ void close_pipes(child_process& child) {
 }
 
 child_exit wait_child(child_process& child, clock::time_point deadline) {
-    if (child.pid < 0) return {};
+    if (child.kept.keeper < 0) return {};
     auto pause = std::chrono::microseconds(200);
     while (true) {
-        int raw = 0;
-        pid_t r = ::waitpid(child.pid, &raw, WNOHANG);
-        if (r == child.pid) {
-            child.pid = -1;
-            return decode(raw);
-        }
-        if (r < 0 && errno != EINTR) {
-            child.pid = -1;
-            return {};
-        }
+        child_exit e;
+        if (try_wait_child(child, e)) return e;
         if (clock::now() >= deadline) {
-            child_exit e = kill_child(child);
+            e = kill_child(child);
             e.killed_for_time = true;
             return e;
         }
@@ -139,24 +137,16 @@ child_exit wait_child(child_process& child, clock::time_point deadline) {
 }
 
 bool try_wait_child(child_process& child, child_exit& exit) {
-    if (child.pid < 0) return false;
-    int raw = 0;
-    pid_t r = ::waitpid(child.pid, &raw, WNOHANG);
-    if (r != child.pid) return false;
-    child.pid = -1;
-    exit = decode(raw);
+    kept_end end;
+    if (!try_reap_kept(child.kept, end)) return false;
+    exit = decode(end);
     return true;
 }
 
 child_exit kill_child(child_process& child) {
-    if (child.pid < 0) return {};
-    ::kill(-child.pid, SIGKILL);
-    ::kill(child.pid, SIGKILL);
-    int raw = 0;
-    while (::waitpid(child.pid, &raw, 0) < 0 && errno == EINTR) {
-    }
-    child.pid = -1;
-    return decode(raw);
+    if (child.kept.keeper < 0) return {};
+    end_kept(child.kept);
+    return decode(reap_kept(child.kept));
 }
 
 bool write_all(int fd, const std::string& data) {
