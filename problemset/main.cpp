@@ -2,6 +2,7 @@
 // submission's verdicts as expected, infers the time limits, and reports.
 #include "check.h"
 #include "files.h"
+#include "process.h"
 
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,8 @@
 
 int main(int argc, char** argv) {
     using namespace problemset;
+    // An interrupted check leaves no program of a run behind.
+    end_runs_on_interrupt();
     check_options defaults;
     defaults.problems_dir = PROBLEMSET_PROBLEMS_DIR;
     defaults.bin_dir = PROBLEMSET_BIN_DIR;

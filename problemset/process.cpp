@@ -1,5 +1,7 @@
 #include "process.h"
 
+#include "keeper.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -28,13 +30,11 @@ struct child_plan {
     bool limit_as = false;
     cpu_set_t cpus;
     bool pin = false;
-    sigset_t empty_mask;
-    struct sigaction default_action {};
 };
 
 struct started_child {
-    pid_t pid = -1;
-    int pidfd = -1;
+    judge::kept_process kept;
+    int pidfd = -1; // the keeper's: readable once the run is over
     clock_type::time_point start;
     process_end end;
     bool done = true;
@@ -67,9 +67,6 @@ child_plan make_plan(const std::vector<std::string>& argv, const run_limits& lim
         plan.pin = true;
         CPU_SET(limits.core, &plan.cpus);
     }
-    sigemptyset(&plan.empty_mask);
-    plan.default_action.sa_handler = SIG_DFL;
-    sigemptyset(&plan.default_action.sa_mask);
     return plan;
 }
 
@@ -81,11 +78,10 @@ void put_fd(int fd, int target) {
     }
 }
 
-[[noreturn]] void child_side(const child_plan& plan, int report_fd) {
-    ::setpgid(0, 0);
-    ::sigprocmask(SIG_SETMASK, &plan.empty_mask, nullptr);
-    for (int sig : {SIGPIPE, SIGXCPU, SIGXFSZ, SIGINT, SIGTERM, SIGHUP})
-        ::sigaction(sig, &plan.default_action, nullptr);
+// In the program's process, under its keeper (which has given it a process
+// group of its own and the default signal handling), between fork and exec.
+void launch(const void* data) {
+    const child_plan& plan = *static_cast<const child_plan*>(data);
     if (plan.limit_as) ::setrlimit(RLIMIT_AS, &plan.as);
     ::setrlimit(RLIMIT_CPU, &plan.cpu);
     ::setrlimit(RLIMIT_FSIZE, &plan.fsize);
@@ -95,63 +91,35 @@ void put_fd(int fd, int target) {
     put_fd(plan.out_fd, 1);
     put_fd(plan.err_fd, 2);
     ::execv(plan.argv[0], plan.argv.data());
-    int code = errno;
-    ssize_t ignored = ::write(report_fd, &code, sizeof code);
-    (void)ignored;
-    ::_exit(127);
 }
 
-// Starts the child; its fds are the caller's to close afterwards.
+// Starts the program under a keeper of its own (judge/keeper.h), so that
+// whatever it starts goes when it does, and one run's end can never reach
+// another run's processes. Its fds are the caller's to close afterwards.
 started_child spawn(const child_plan& plan) {
     started_child child;
     child.start = clock_type::now();
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) {
-        child.end.start_error = std::string("cannot create a pipe: ") + std::strerror(errno);
-        return child;
-    }
-    pid_t pid = ::fork();
-    if (pid < 0) {
-        child.end.start_error = std::string("cannot fork: ") + std::strerror(errno);
-        ::close(report[0]);
-        ::close(report[1]);
-        return child;
-    }
-    if (pid == 0) child_side(plan, report[1]);
-    ::setpgid(pid, pid); // also done by the child; whichever comes first wins
-    ::close(report[1]);
-    int code = 0;
-    ssize_t got;
-    do {
-        got = ::read(report[0], &code, sizeof code);
-    } while (got < 0 && errno == EINTR);
-    ::close(report[0]);
-    if (got == static_cast<ssize_t>(sizeof code)) {
-        int status;
-        ::waitpid(pid, &status, 0);
-        child.end.start_error = std::string("cannot run ") + plan.argv[0] + ": " + std::strerror(code);
-        return child;
-    }
-    child.pid = pid;
-    child.pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (!judge::start_kept(launch, &plan, plan.argv[0], child.kept, child.end.start_error)) return child;
+    child.pidfd = static_cast<int>(::syscall(SYS_pidfd_open, child.kept.keeper, 0));
     child.done = false;
     return child;
 }
 
 double seconds_of(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
 
-// The child has ended (or must end now): kill what is left of its group while
-// the leader is still an unreaped zombie, so the group id cannot have been
-// reused, then reap it with its resource usage.
+// The child has ended (or must end now): its keeper kills what is left of
+// the run, reports the program's end and resource usage, and exits once
+// nothing of the run remains.
 void finish(started_child& child) {
-    ::kill(-child.pid, SIGKILL);
-    int status = 0;
-    rusage usage{};
-    while (::wait4(child.pid, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
+    judge::end_kept(child.kept);
+    judge::kept_end kept = judge::reap_kept(child.kept);
     child.end.wall_seconds = std::chrono::duration<double>(clock_type::now() - child.start).count();
-    child.end.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
-    if (WIFEXITED(status)) {
+    child.end.cpu_seconds = seconds_of(kept.usage.ru_utime) + seconds_of(kept.usage.ru_stime);
+    child.end.peak_memory_bytes = static_cast<uint64_t>(kept.usage.ru_maxrss) * 1024;
+    int status = kept.wait_status;
+    if (!kept.known) {
+        child.end.signal = SIGKILL; // the keeper itself was killed: the run is lost
+    } else if (WIFEXITED(status)) {
         child.end.exited = true;
         child.end.exit_status = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {
@@ -273,6 +241,26 @@ std::string describe_end(const process_end& end) {
     if (end.exited) return "exit status " + std::to_string(end.exit_status);
     const char* name = ::sigabbrev_np(end.signal);
     return "killed by signal " + std::to_string(end.signal) + (name ? std::string(" (SIG") + name + ")" : "");
+}
+
+namespace {
+
+void on_interrupt(int sig) {
+    judge::end_all_kept();
+    // The handler was reset on entry: the signal, raised again, ends us as
+    // it would have without one, once this handler returns.
+    ::raise(sig);
+}
+
+} // namespace
+
+void end_runs_on_interrupt() {
+    struct sigaction action {};
+    action.sa_handler = on_interrupt;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, sig);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(sig, &action, nullptr);
 }
 
 std::vector<int> usable_cores() {

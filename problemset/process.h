@@ -1,6 +1,9 @@
 // Running one program, or an interactive pair of programs, under the limits a
 // contest system applies: address space, CPU time, a wall-clock guard, an
 // output cap, one process group per program, and an optional core to pin to.
+// Each program runs under a keeper of its own (judge/keeper.h): when a run
+// returns, nothing the program started is left running, whether it left the
+// program's process group or not, and runs on other threads are untouched.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +28,7 @@ struct process_end {
     int exit_status = -1;
     int signal = 0;            // terminating signal when not exited
     double cpu_seconds = 0;    // user + system, from wait4
+    uint64_t peak_memory_bytes = 0; // largest resident set, from wait4
     double wall_seconds = 0;
     bool wall_killed = false;  // killed by the wall-clock guard
 };
@@ -55,6 +59,11 @@ pair_end run_pair(const std::vector<std::string>& submission_argv, const run_lim
 
 // "exit status 1", "killed by signal 11 (SIGSEGV)", "killed by the wall-clock guard".
 std::string describe_end(const process_end& end);
+
+// From here on SIGINT, SIGTERM and SIGHUP first end every run still live
+// (each run's program and all it started) and wait for that, then end the
+// process as they would have without a handler.
+void end_runs_on_interrupt();
 
 // The CPUs this process may run on, in order (at least one entry).
 std::vector<int> usable_cores();

@@ -52,9 +52,16 @@ std::string time_reason(const process_end& end, double cap) {
     return "CPU time " + seconds_text(end.cpu_seconds) + " over " + seconds_text(cap);
 }
 
-std::string crash_reason(const process_end& end) {
+// Under an address-space limit a program that wants more memory sees an
+// allocation fail and usually aborts; its peak says whether that is likely.
+std::string crash_reason(const process_end& end, const run_limits& limits) {
     if (!end.exited && end.signal == SIGXFSZ) return "output over the cap (" + describe_end(end) + ")";
-    return describe_end(end);
+    if (!limits.memory_bytes) return describe_end(end);
+    char memory[96];
+    std::snprintf(memory, sizeof memory, ", peak memory %.1f MiB of the %.0f MiB limit",
+                  static_cast<double>(end.peak_memory_bytes) / (1 << 20),
+                  static_cast<double>(*limits.memory_bytes) / (1 << 20));
+    return describe_end(end) + memory;
 }
 
 std::string first_line_of(const std::string& text) {
@@ -99,7 +106,7 @@ run_outcome run_batch(check_context& context, const problem_spec& spec, const st
     }
     if (!end.exited || end.exit_status != 0) {
         o.record.result = verdict::RTE;
-        o.record.reason = crash_reason(end);
+        o.record.reason = crash_reason(end, limits);
         return o;
     }
     if (!spec.has_output_validator) {
@@ -181,7 +188,7 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
     } else if (val.exited && val.exit_status == 42) {
         bool clean = sub.exited && sub.exit_status == 0;
         o.record.result = clean ? verdict::AC : verdict::RTE;
-        if (!clean) o.record.reason = crash_reason(sub);
+        if (!clean) o.record.reason = crash_reason(sub, limits);
     } else {
         o.record.result = sub.exited && sub.exit_status == 0 ? verdict::WA : verdict::RTE;
         o.record.reason = "judge error: output validator " + describe_end(val);
