@@ -24,7 +24,16 @@ std::string describe_byte(const reader& r) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+bool verdicts_thrown = false;
+
+[[noreturn]] void end_with(int status) {
+    if (verdicts_thrown) throw verdict{status};
+    std::exit(status);
+}
+
 } // namespace
+
+void throw_verdicts(bool on) { verdicts_thrown = on; }
 
 reader read_stdin() {
     std::ios::sync_with_stdio(false);
@@ -41,10 +50,10 @@ reader from_text(std::string text) {
 
 void reject(const reader& r, const std::string& field, const std::string& what) {
     std::cerr << "line " << r.line << ", " << field << ": " << what << std::endl;
-    std::exit(invalid_status);
+    end_with(invalid_status);
 }
 
-void accept() { std::exit(valid_status); }
+void accept() { end_with(valid_status); }
 
 bool at_end(const reader& r) { return r.pos >= r.data.size(); }
 

@@ -31,6 +31,14 @@ reader from_text(std::string text);
 // Ends the validator with status 42 (valid).
 [[noreturn]] void accept();
 
+// For running a validator inside another program (the fuzz targets): once
+// switched on, reject() and accept() throw their verdict instead of ending
+// the process; the message on stderr is the same.
+struct verdict {
+    int status;
+};
+void throw_verdicts(bool on);
+
 // A decimal integer in lo..hi: "0", or an optional '-' then a non-zero digit
 // and more digits ("-0" is refused).
 int64_t read_int(reader& r, int64_t lo, int64_t hi, const std::string& field);
