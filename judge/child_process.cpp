@@ -14,7 +14,7 @@ namespace judge {
 
 namespace {
 
-void close_fd(int& fd) {
+void close_descriptor(int& fd) {
     if (fd >= 0) {
         ::close(fd);
         fd = -1;
@@ -72,8 +72,8 @@ bool start_child(const std::vector<std::string>& argv, bool capture_errors,
     if (!make_pipe(in) || !make_pipe(out) || (capture_errors && !make_pipe(err))) {
         reason = std::string("cannot create pipes: ") + std::strerror(errno);
         for (int* p : {in, out, err}) {
-            close_fd(p[0]);
-            close_fd(p[1]);
+            close_descriptor(p[0]);
+            close_descriptor(p[1]);
         }
         return false;
     }
@@ -99,13 +99,13 @@ bool start_child(const std::vector<std::string>& argv, bool capture_errors,
     }
 
     bool started = start_kept(launch, &plan, argv[0], child.kept, reason);
-    close_fd(in[0]);
-    close_fd(out[1]);
-    close_fd(err[1]);
+    close_descriptor(in[0]);
+    close_descriptor(out[1]);
+    close_descriptor(err[1]);
     if (!started) {
-        close_fd(in[1]);
-        close_fd(out[0]);
-        close_fd(err[0]);
+        close_descriptor(in[1]);
+        close_descriptor(out[0]);
+        close_descriptor(err[0]);
         return false;
     }
     child.to_child = in[1];
@@ -115,9 +115,9 @@ bool start_child(const std::vector<std::string>& argv, bool capture_errors,
 }
 
 void close_pipes(child_process& child) {
-    close_fd(child.to_child);
-    close_fd(child.from_child);
-    close_fd(child.errors_from_child);
+    close_descriptor(child.to_child);
+    close_descriptor(child.from_child);
+    close_descriptor(child.errors_from_child);
 }
 
 child_exit wait_child(child_process& child, clock::time_point deadline) {
