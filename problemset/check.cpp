@@ -28,15 +28,7 @@ problem_record check_problem(check_context& context, const problem_spec& spec) {
     record.time_limit.resolution = spec.time_resolution;
 
     auto start = std::chrono::steady_clock::now();
-    copy_hand_written(context, spec, record);
-    generate_tests(context, spec, record);
-    for (const auto& name : spec.sample_cases) record.test_cases.push_back("sample/" + name);
-    std::vector<std::string> secret = spec.secret_cases;
-    for (size_t i = 0; i < spec.generated.size(); ++i)
-        if (record.generated[i].passed) secret.push_back(spec.generated[i].name);
-    std::sort(secret.begin(), secret.end());
-    for (const auto& name : secret) record.test_cases.push_back("secret/" + name);
-    make_answers(context, spec, record);
+    prepare_test_data(context, spec, record);
     record.generation_seconds = seconds_since(start);
 
     start = std::chrono::steady_clock::now();
@@ -57,6 +49,18 @@ problem_record check_problem(check_context& context, const problem_spec& spec) {
 }
 
 } // namespace
+
+void prepare_test_data(check_context& context, const problem_spec& spec, problem_record& record) {
+    copy_hand_written(context, spec, record);
+    generate_tests(context, spec, record);
+    for (const auto& name : spec.sample_cases) record.test_cases.push_back("sample/" + name);
+    std::vector<std::string> secret = spec.secret_cases;
+    for (size_t i = 0; i < spec.generated.size(); ++i)
+        if (record.generated[i].passed) secret.push_back(spec.generated[i].name);
+    std::sort(secret.begin(), secret.end());
+    for (const auto& name : secret) record.test_cases.push_back("secret/" + name);
+    make_answers(context, spec, record);
+}
 
 int core_of(const check_context& context, int worker) {
     return context.cores[static_cast<size_t>(worker) % context.cores.size()];

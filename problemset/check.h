@@ -17,9 +17,15 @@ struct check_options {
     std::string html_file;             // empty: WORK/report.html
     int jobs = 0;                      // 0: one per usable core
     bool quiet = false;                // no progress on stderr (the tests)
+    // `problemset package`: writes packages instead of running the submissions.
+    bool package = false;
+    std::string out_dir;               // package: where they go (empty: WORK/packages)
+    std::string exporter;              // package: the single-file exporter (empty: BIN/single_source)
+    // `problemset check --package DIR`: checks that written package alone.
+    std::string package_dir;
 };
 
-// Parses the words after the program name ("check", ...). Throws input_error
+// Parses the words after the program name ("check ...", "package ..."). Throws input_error
 // for anything it does not understand. defaults supplies the folders.
 check_options parse_command_line(const std::vector<std::string>& words, const check_options& defaults);
 

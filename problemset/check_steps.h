@@ -43,6 +43,10 @@ void generate_tests(check_context& context, const problem_spec& spec, problem_re
 // the solver's bytes and the input's), or empty (interactive).
 void make_answers(check_context& context, const problem_spec& spec, problem_record& record);
 
+// The three steps above in order, with record.test_cases listed between
+// generation and answers: samples first, then every secret case by name.
+void prepare_test_data(check_context& context, const problem_spec& spec, problem_record& record);
+
 // The input validator on every test input and every invalid input.
 void validate_inputs(check_context& context, const problem_spec& spec, problem_record& record);
 

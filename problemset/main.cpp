@@ -1,14 +1,59 @@
 // problemset check: proves every test of the problem set valid and every
 // submission's verdicts as expected, infers the time limits, and reports.
+// problemset package writes the problems as uploadable packages, and
+// problemset check --package proves one written package on its own.
 #include "check.h"
 #include "files.h"
 #include "process.h"
+#include "package.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+namespace {
+
+using namespace problemset;
+
+int package_command(const std::vector<problem_spec>& problems, check_options options) {
+    if (options.out_dir.empty()) options.out_dir = options.work_dir + "/packages";
+    std::vector<package_result> results;
+    try {
+        results = write_packages(problems, options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "problemset: writing the packages failed: %s\n", e.what());
+        return 1;
+    }
+    bool all = true;
+    for (const auto& result : results) {
+        std::fputs(format_package_result(result).c_str(), stdout);
+        all = all && result.written;
+    }
+    std::printf("%s\n", all ? ("packages in " + options.out_dir).c_str() : "some packages were NOT written");
+    return all ? 0 : 1;
+}
+
+int check_package_command(const check_options& options) {
+    check_record check;
+    auto start = std::chrono::steady_clock::now();
+    try {
+        std::filesystem::create_directories(options.work_dir);
+        check.problems.push_back(check_package(options));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "problemset: the check of the package itself failed: %s\n", e.what());
+        return 1;
+    }
+    check.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    check.passed = check.problems[0].passed;
+    std::fputs(format_problem(check.problems[0]).c_str(), stdout);
+    std::fputs(format_summary(check).c_str(), stdout);
+    return check.passed ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace problemset;
@@ -27,6 +72,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "problemset: %s\n%s", e.message.c_str(), usage_text);
         return 2;
     }
+    if (!options.package_dir.empty()) return check_package_command(options);
     try {
         problems = load_problems(options);
     } catch (const input_error& e) {
@@ -40,6 +86,7 @@ int main(int argc, char** argv) {
                      ec.message().c_str());
         return 2;
     }
+    if (options.package) return package_command(problems, options);
     if (options.html_file.empty()) options.html_file = options.work_dir + "/report.html";
 
     check_record check;

@@ -12,12 +12,19 @@ const char* const usage_text =
     "  --html FILE      where the HTML report goes (default: WORK/report.html)\n"
     "  --problems DIR   the problems folder\n"
     "  --work DIR       where generated data, answers, outputs and the report go\n"
+    "       problemset check --package DIR [--jobs N] [--work DIR]\n"
+    "  checks a written package using only what is inside it\n"
+    "       problemset package [PROBLEM...] [--out DIR] [--exporter PROGRAM] [--bin DIR] [--jobs N]\n"
+    "                          [--problems DIR] [--work DIR]\n"
+    "  --out DIR        where the packages go (default: WORK/packages): DIR/<slug>/ and DIR/<slug>.zip\n"
+    "  --exporter PROG  the single-file exporter (default: BIN/single_source)\n"
     "exit status: 0 all passed, 1 something failed, 2 bad input (nothing run)\n";
 
 check_options parse_command_line(const std::vector<std::string>& words, const check_options& defaults) {
     check_options options = defaults;
-    if (words.empty() || words[0] != "check")
+    if (words.empty() || (words[0] != "check" && words[0] != "package"))
         throw input_error{words.empty() ? "no command given" : "unknown command '" + words[0] + "'"};
+    options.package = words[0] == "package";
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
         auto value = [&]() -> const std::string& {
@@ -38,6 +45,12 @@ check_options parse_command_line(const std::vector<std::string>& words, const ch
             long n = std::strtol(text.c_str(), &end, 10);
             if (*end != '\0' || n < 1 || n > 1024) throw input_error{"--jobs needs a number from 1 to 1024, not '" + text + "'"};
             options.jobs = static_cast<int>(n);
+        } else if (word == "--out" && options.package) {
+            options.out_dir = value();
+        } else if (word == "--exporter" && options.package) {
+            options.exporter = value();
+        } else if (word == "--package" && !options.package) {
+            options.package_dir = value();
         } else if (word == "--quiet") {
             options.quiet = true;
         } else if (!word.empty() && word[0] == '-') {
@@ -46,6 +59,8 @@ check_options parse_command_line(const std::vector<std::string>& words, const ch
             options.problems.push_back(word);
         }
     }
+    if (!options.package_dir.empty() && !options.problems.empty())
+        throw input_error{"check --package takes no problem names: the package is the problem"};
     return options;
 }
 

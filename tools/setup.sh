@@ -8,6 +8,7 @@ command -v g++ >/dev/null || missing+=(g++)
 command -v ctest >/dev/null || missing+=(cmake)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -f /usr/include/yaml-cpp/yaml.h ] || missing+=(libyaml-cpp-dev)
+[ -f /usr/include/zip.h ] || missing+=(libzip-dev)
 # The fuzz targets (fuzz/run.sh): clang and its libFuzzer runtime.
 command -v clang++ >/dev/null || missing+=(clang)
 dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed' || missing+=(libclang-rt-14-dev)

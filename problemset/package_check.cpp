@@ -1,0 +1,249 @@
+// `problemset check --package DIR`: a written package proven from what is
+// inside it alone. Its single files are compiled with g++ into a scratch
+// folder that then stands for the bin folder, its data is copied into a work
+// folder laid out as the check's, and from there the check's own steps run:
+// input validation, the runs in the two phases of the time-limit inference,
+// the expectations. Only the rules differ: they come from the package's
+// folders and submissions.yaml, each applied on its own.
+#include "check_steps.h"
+#include "package.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace problemset {
+
+namespace {
+
+struct compile_job {
+    std::string source;  // inside the package
+    std::string binary;  // inside the scratch bin folder
+};
+
+std::string find_in_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "/usr/bin");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0) return fs::absolute(candidate).string();
+    }
+    return "";
+}
+
+std::vector<std::string> case_names(const fs::path& dir, const std::string& extension = ".in") {
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::string file = entry.path().filename().string();
+        if (file.size() > extension.size() && file.compare(file.size() - extension.size(), extension.size(), extension) == 0)
+            names.push_back(file.substr(0, file.size() - extension.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string first_lines(const std::string& text, size_t count) {
+    size_t at = 0;
+    for (size_t i = 0; i < count && at != std::string::npos; ++i) {
+        at = text.find('\n', at);
+        if (at != std::string::npos) ++at;
+    }
+    std::string part = text.substr(0, at);
+    while (!part.empty() && part.back() == '\n') part.pop_back();
+    return part;
+}
+
+// Compiles every job; the failures, each with the compiler's first lines.
+std::vector<std::string> compile_all(check_context& context, const std::string& slug, const std::vector<compile_job>& jobs) {
+    std::vector<std::string> failures(jobs.size());
+    std::string compiler = find_in_path("g++");
+    if (compiler.empty()) return {"no g++ on the PATH"};
+    progress_phase(context.line, slug, "compiling", jobs.size());
+    parallel_for(jobs.size(), context.options.jobs, [&](size_t i, int) {
+        const compile_job& job = jobs[i];
+        fs::create_directories(fs::path(job.binary).parent_path());
+        std::string err = job.binary + ".err";
+        run_limits limits;
+        limits.cpu_seconds = 600;
+        limits.wall_seconds = 900;
+        limits.output_bytes = 1ull << 30;
+        process_end end = run_process({compiler, "-std=c++20", "-O2", "-o", job.binary, job.source}, {"", "", err}, limits);
+        if (!end.exited || end.exit_status != 0)
+            failures[i] = "g++ -std=c++20 -O2 " + job.source + ": " + describe_end(end) + "\n" +
+                          first_lines(read_whole(err).value_or(""), 8);
+        std::remove(err.c_str());
+        progress_step(context.line, job.source);
+    });
+    progress_clear(context.line);
+    std::vector<std::string> out;
+    for (auto& f : failures)
+        if (!f.empty()) out.push_back(std::move(f));
+    return out;
+}
+
+// What the two phases of the runs need: whether a submission may time out
+// (all its rules permit TLE) and whether it must (a rule requires TLE alone).
+expectation timing_of(const package_submission& sub) {
+    expectation timing;
+    bool restricted = false;
+    bool must_tle = false;
+    for (const auto& rule : sub.rules) {
+        if (!rule.case_glob.empty()) continue;
+        const auto& p = rule.expected.permitted;
+        if (!p.empty()) {
+            if (!restricted) {
+                timing.permitted = p;
+            } else {
+                std::erase_if(timing.permitted, [&](verdict v) { return std::find(p.begin(), p.end(), v) == p.end(); });
+            }
+            restricted = true;
+        }
+        const auto& r = rule.expected.required;
+        if (!r.empty() && std::all_of(r.begin(), r.end(), [](verdict v) { return v == verdict::TLE; })) must_tle = true;
+    }
+    if (must_tle) timing.required = {verdict::TLE};
+    return timing;
+}
+
+void check_output_cases(check_context& context, const problem_spec& spec, problem_record& record) {
+    std::string validator = spec.has_output_validator ? program_path(context, spec.slug + "_output_validator") : "";
+    for (const char* kind : {"valid_output", "invalid_output"}) {
+        bool valid = std::string(kind) == "valid_output";
+        fs::path dir = fs::path(spec.folder) / "data" / kind;
+        for (const auto& name : case_names(dir)) {
+            std::string base = (dir / name).string();
+            output_judgement j = judge_output(validator, base + ".in", base + ".ans", base + ".out",
+                                              problem_work(context, spec) + "/output-cases/" + kind + "/" + name, -1);
+            validation_record v;
+            v.input = std::string(kind) + "/" + name;
+            v.should_be_valid = valid;
+            v.passed = !j.judge_fault && j.accepted == valid;
+            v.detail = (spec.has_output_validator ? "output validator: " : "default comparison: ") +
+                       (j.judge_fault ? j.detail : j.accepted ? std::string("accepted") : "rejected " + j.detail);
+            record.validations.push_back(v);
+        }
+    }
+}
+
+// What the judge said on one run, for the message rule: its judgemessage.txt
+// where a validator wrote one, else the default comparison's message.
+std::string judge_message_of(check_context& context, const problem_spec& spec, const std::string& program,
+                             const run_record& run) {
+    std::string file = problem_work(context, spec) + "/runs/" + program + "/" + run.test_case + "/feedback/judgemessage.txt";
+    if (auto text = read_whole(file)) return *text;
+    return spec.has_output_validator ? "" : run.reason;
+}
+
+} // namespace
+
+problem_record check_package(const check_options& options) {
+    problem_record record;
+    fs::path package = fs::absolute(options.package_dir).lexically_normal();
+    if (package.filename().empty()) package = package.parent_path();
+    problem_spec spec;
+    spec.slug = package.filename().string();
+    spec.folder = package.string();
+    record.slug = spec.slug;
+    for (const auto& breach : package_rule_breaches(package.string())) record.errors.push_back("format: " + breach);
+    try {
+        load_problem_yaml((package / "problem.yaml").string(), "problem.yaml", spec);
+    } catch (const input_error&) {
+        return record; // among the breaches already
+    }
+    record.name = spec.name;
+    record.interactive = spec.interactive;
+    record.memory_mib = spec.memory_mib;
+    record.time_limit.ac_to_time_limit = spec.ac_to_time_limit;
+    record.time_limit.time_limit_to_tle = spec.time_limit_to_tle;
+    record.time_limit.resolution = spec.time_resolution;
+    fs::path zip = package.string() + ".zip";
+    std::error_code ec;
+    if (fs::exists(zip, ec)) {
+        std::string difference = zip_differs(zip.string(), package.string());
+        if (!difference.empty()) record.errors.push_back("format: " + zip.filename().string() + ": " + difference);
+    }
+
+    check_context context;
+    context.options = options;
+    fs::path scratch = fs::path(options.work_dir) / "package-check" / spec.slug;
+    fs::remove_all(scratch, ec);
+    context.options.bin_dir = (scratch / "bin").string();
+    context.options.work_dir = (scratch / "work").string();
+    context.cores = usable_cores();
+    if (context.options.jobs <= 0) context.options.jobs = static_cast<int>(context.cores.size());
+    progress_init(context.line, options.quiet);
+
+    spec.has_output_validator = fs::is_directory(package / "output_validator", ec);
+    std::vector<compile_job> jobs;
+    std::vector<std::string> validators = case_names(package / "input_validators", ".cpp");
+    if (validators.size() != 1) {
+        record.errors.push_back("input_validators: this check runs exactly one input validator, the package has " +
+                                std::to_string(validators.size()));
+        return record;
+    }
+    jobs.push_back({(package / "input_validators" / (validators[0] + ".cpp")).string(),
+                    program_path(context, spec.slug + "_input_validator")});
+    if (spec.has_output_validator) {
+        std::vector<std::string> sources = case_names(package / "output_validator", ".cpp");
+        if (sources.size() != 1) return record; // a breach already
+        jobs.push_back({(package / "output_validator" / (sources[0] + ".cpp")).string(),
+                        program_path(context, spec.slug + "_output_validator")});
+    }
+    std::vector<std::string> ignored; // the same breaches as above
+    std::vector<package_submission> submissions = read_package_submissions(package.string(), ignored);
+    for (const auto& sub : submissions) {
+        jobs.push_back({(package / "submissions" / sub.path).string(), program_path(context, sub.path)});
+        spec.submissions.push_back({sub.path, timing_of(sub), 0});
+    }
+    for (auto& failure : compile_all(context, spec.slug, jobs)) record.errors.push_back(std::move(failure));
+    for (const auto& job : jobs)
+        if (!fs::exists(job.binary, ec)) return record; // a program that did not compile: nothing to run
+
+    spec.sample_cases = case_names(package / "data/sample");
+    spec.secret_cases = case_names(package / "data/secret");
+    spec.invalid_inputs = case_names(package / "data/invalid_input");
+    for (const auto& [kind, names] : {std::pair{"sample", &spec.sample_cases}, std::pair{"secret", &spec.secret_cases}}) {
+        for (const auto& name : *names) {
+            for (const char* extension : {".in", ".ans"}) {
+                fs::path to = fs::path(case_base(context, spec, std::string(kind) + "/" + name) + extension);
+                fs::create_directories(to.parent_path());
+                fs::copy_file(package / "data" / kind / (name + extension), to, fs::copy_options::overwrite_existing, ec);
+                if (ec) record.errors.push_back("cannot copy data/" + std::string(kind) + "/" + name + extension + ": " + ec.message());
+            }
+            record.test_cases.push_back(std::string(kind) + "/" + name);
+        }
+    }
+    auto seconds_since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    auto start = std::chrono::steady_clock::now();
+    validate_inputs(context, spec, record);
+    check_output_cases(context, spec, record);
+    record.validation_seconds = seconds_since(start);
+    start = std::chrono::steady_clock::now();
+    run_submissions(context, spec, record);
+    record.run_seconds = seconds_since(start);
+    progress_clear(context.line);
+
+    for (size_t s = 0; s < submissions.size(); ++s) {
+        submission_record& sub = record.submissions[s];
+        std::vector<std::string> messages;
+        for (const auto& run : sub.runs) messages.push_back(judge_message_of(context, spec, sub.program, run));
+        sub.expected = submissions[s].shown;
+        apply_rules(sub, submissions[s].rules, messages);
+    }
+    record.passed =
+        record.errors.empty() && record.time_limit.limit.has_value() &&
+        std::all_of(record.validations.begin(), record.validations.end(), [](const auto& v) { return v.passed; }) &&
+        std::all_of(record.submissions.begin(), record.submissions.end(), [](const auto& s) { return s.held; });
+    return record;
+}
+
+} // namespace problemset
