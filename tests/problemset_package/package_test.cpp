@@ -1,0 +1,302 @@
+// Packages of the fixture problems (a batch one and an interactive one):
+// written from proven data, laid out as the format wants, accepted by their
+// own check; and each planted fault rejected with its reason.
+#include "package.h"
+#include "run_program.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace problemset;
+
+std::string read(const fs::path& path) { return test_support::read_file(path.string()); }
+
+void write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+void replace_in(const fs::path& path, const std::string& from, const std::string& to) {
+    std::string text = read(path);
+    size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << path;
+    text.replace(at, from.size(), to);
+    write(path, text);
+}
+
+// A scratch copy of the fixture problems with the statements a package needs
+// (the check's fixtures have none), and folders for work and packages.
+struct scratch {
+    fs::path root;
+    scratch() {
+        std::string pattern = (fs::temp_directory_path() / "problemset-package-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
+        root = pattern;
+        fs::copy(PROBLEMSET_FIXTURES, root / "problems", fs::copy_options::recursive);
+        write(root / "problems/fixsum/statement/problem.en.tex",
+              "\\problemname{Fixture Sum}\n\nAdd $a$ and $b$.\n\n\\begin{Input}\nTwo integers.\n\\end{Input}\n\n"
+              "\\begin{Output}\nTheir sum.\n\\end{Output}\n");
+        write(root / "problems/fixtalk/statement/problem.en.tex",
+              "\\problemname{Fixture Guess}\n\nFind $X$.\n\n\\begin{Input}\nNone.\n\\end{Input}\n\n"
+              "\\begin{Output}\nNone.\n\\end{Output}\n\n\\begin{Interaction}\nAsk \\texttt{? k}.\n\\end{Interaction}\n");
+    }
+    ~scratch() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    scratch(const scratch&) = delete;
+    scratch& operator=(const scratch&) = delete;
+
+    check_options options() const {
+        check_options o;
+        o.problems_dir = (root / "problems").string();
+        o.bin_dir = PROBLEMSET_FIXTURE_BIN;
+        o.work_dir = (root / "work").string();
+        o.out_dir = (root / "out").string();
+        o.exporter = std::string(PROBLEMSET_FIXTURE_BIN) + "/fixture_single_source";
+        o.package = true;
+        o.jobs = 2;
+        o.quiet = true;
+        return o;
+    }
+
+    std::vector<package_result> write_packages(std::vector<std::string> names) const {
+        check_options o = options();
+        o.problems = std::move(names);
+        return problemset::write_packages(load_problems(o), o);
+    }
+
+    problem_record check(const fs::path& package) const {
+        check_options o = options();
+        o.package = false;
+        o.package_dir = package.string();
+        return check_package(o);
+    }
+};
+
+// Everything a failed check says, for finding the reason in it.
+std::string all_reasons(const problem_record& p) {
+    std::string text;
+    for (const auto& e : p.errors) text += "error: " + e + "\n";
+    for (const auto& v : p.validations)
+        if (!v.passed) text += "validation: " + v.input + ": " + v.detail + "\n";
+    for (const auto& s : p.submissions)
+        if (!s.held) text += "expectation: " + s.program + ": " + s.failure + "\n";
+    return text + p.time_limit.error;
+}
+
+TEST(Package, FixturePackagesAreLaidOutAsTheFormatWantsAndPassTheirOwnCheck) {
+    scratch s;
+    std::vector<package_result> results = s.write_packages({"fixsum", "fixtalk"});
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto& r : results) ASSERT_TRUE(r.written) << format_package_result(r);
+    fs::path sum = s.root / "out/fixsum";
+
+    // Each solver in the folder its expectation names, under its path in
+    // submissions.yaml with the folder's expectation and reason.
+    for (const char* path : {"accepted/fixsum_right.cpp", "wrong_answer/fixsum_wrong.cpp",
+                             "time_limit_exceeded/fixsum_spin.cpp", "run_time_error/fixsum_crash.cpp",
+                             "rejected/fixsum_hog.cpp"})
+        EXPECT_EQ(read(sum / "submissions" / path), read(fs::path(FIXTURE_PROGRAMS_DIR) / fs::path(path).filename())) << path;
+    std::string yaml = read(sum / "submissions/submissions.yaml");
+    EXPECT_NE(yaml.find("# off by one above 100\nwrong_answer/fixsum_wrong.cpp:\n  permitted: [AC, WA]\n  required: [WA]\n"),
+              std::string::npos) << yaml;
+
+    // Secret data: hand-written and generated inputs with the main solver's
+    // answers, the generated ones described from their tests.txt comment.
+    EXPECT_EQ(read(sum / "data/secret/02-large.ans"), "1300000\n");
+    EXPECT_EQ(read(sum / "data/secret/01-zero.ans"), "5\n");
+    EXPECT_EQ(read(sum / "data/secret/03-middle.yaml"), "description: \"past 100: the wrong one is off\"\n");
+    EXPECT_NE(read(sum / "generators/README.md").find("generators/fixsum_gen 600000 700000 > data/secret/02-large.in\n"),
+              std::string::npos);
+    EXPECT_TRUE(fs::exists(sum / "data/invalid_input/01-leading-zero.in"));
+    EXPECT_EQ(read(sum / "data/valid_output/01-small-spacing.out"), "3  \n\n");
+    EXPECT_EQ(read(sum / "data/invalid_output/01-small-changed-first.out"), "4\n");
+
+    // The interactive one: its validator in output_validator/, no output cases.
+    fs::path talk = s.root / "out/fixtalk";
+    EXPECT_TRUE(fs::exists(talk / "output_validator/fixtalk_output_validator.cpp"));
+    EXPECT_FALSE(fs::exists(talk / "data/valid_output"));
+    EXPECT_EQ(read(talk / "data/secret/02-high.ans"), "");
+
+    // The zip holds the folder's files at its top.
+    EXPECT_EQ(zip_differs((s.root / "out/fixsum.zip").string(), sum.string()), "");
+
+    for (const fs::path& package : {sum, talk}) {
+        EXPECT_EQ(package_rule_breaches(package.string()), std::vector<std::string>{});
+        problem_record record = s.check(package);
+        EXPECT_TRUE(record.passed) << package << "\n" << all_reasons(record);
+        EXPECT_TRUE(record.time_limit.limit.has_value());
+    }
+    // The spinner is what bounds the limit from above, as in the folder's check.
+    problem_record again = s.check(sum);
+    ASSERT_TRUE(again.time_limit.fastest_required_tle.has_value());
+    EXPECT_NE(again.time_limit.fastest_required_tle_by.find("time_limit_exceeded/fixsum_spin.cpp"), std::string::npos);
+
+    // The command: 0 for this package, 1 once its accepted solver is wrong.
+    std::vector<std::string> command = {test_support::bin_path("problemset"), "check", "--package", sum.string(),
+                                        "--work", (s.root / "cli").string(), "--jobs", "2"};
+    EXPECT_EQ(test_support::run_program(command, "", 120).status, 0);
+    write(sum / "submissions/accepted/fixsum_right.cpp", read(sum / "submissions/wrong_answer/fixsum_wrong.cpp"));
+    test_support::program_run failed = test_support::run_program(command, "", 120);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.out.find("fixsum: FAILED"), std::string::npos) << failed.out;
+}
+
+// Faults planted in a written package, each found by the check with its reason.
+TEST(Package, CheckRejectsAPlantedFaultWithTheReason) {
+    struct fault {
+        const char* what;
+        void (*plant)(const fs::path& package);
+        const char* reason;
+    };
+    const fault faults[] = {
+        {"a wrong answer file",
+         [](const fs::path& p) { write(p / "data/secret/03-middle.ans", "111\n"); },
+         "accepted/fixsum_right.cpp: folder accepted: permitted [AC]: WA on secret/03-middle"},
+        {"an accepted submission that is wrong",
+         [](const fs::path& p) {
+             write(p / "submissions/accepted/fixsum_right.cpp", read(p / "submissions/wrong_answer/fixsum_wrong.cpp"));
+         },
+         "accepted/fixsum_right.cpp: folder accepted: permitted [AC]: WA on secret/02-large"},
+        {"an input validator that accepts everything",
+         [](const fs::path& p) { write(p / "input_validators/fixsum_input_validator.cpp", "int main() { return 42; }\n"); },
+         "validation: invalid_input/01-leading-zero"},
+        {"a valid output the comparison rejects",
+         [](const fs::path& p) { write(p / "data/valid_output/01-small-spacing.out", "3 3\n"); },
+         "validation: valid_output/01-small-spacing: default comparison: rejected token 2: extra output '3'"},
+        {"a statement with CR LF line ends",
+         [](const fs::path& p) { replace_in(p / "statement/problem.en.tex", "Add $a$ and $b$.\n", "Add $a$ and $b$.\r\n"); },
+         "error: format: statement/problem.en.tex: line 3 ends with CR LF"},
+        {"a submissions.yaml entry that matches nothing",
+         [](const fs::path& p) { replace_in(p / "submissions/submissions.yaml", "rejected/fixsum_hog.cpp", "rejected/fixsum_hug.cpp"); },
+         "rejected/fixsum_hug.cpp matches no submission"},
+        {"a zip that is not the folder",
+         [](const fs::path& p) { write(p / "data/sample/01-small.ans", "3 \n"); },
+         "error: format: fixsum.zip: data/sample/01-small.ans differs from the folder's"},
+    };
+    scratch s;
+    ASSERT_TRUE(s.write_packages({"fixsum"}).at(0).written);
+    fs::path written = s.root / "out/fixsum";
+    for (const fault& f : faults) {
+        SCOPED_TRACE(f.what);
+        fs::path copy = s.root / "planted/fixsum";
+        fs::remove_all(copy.parent_path());
+        fs::create_directories(copy.parent_path());
+        fs::copy(written, copy, fs::copy_options::recursive);
+        fs::copy_file(s.root / "out/fixsum.zip", copy.parent_path() / "fixsum.zip");
+        f.plant(copy);
+        problem_record record = s.check(copy);
+        EXPECT_FALSE(record.passed);
+        std::string reasons = all_reasons(record);
+        EXPECT_NE(reasons.find(f.reason), std::string::npos) << reasons;
+    }
+}
+
+// The static rules alone, on small edits of a good package: each breach named.
+TEST(Package, StaticRulesNameEachBreach) {
+    struct breach {
+        const char* what;
+        void (*plant)(const fs::path& package);
+        const char* expected;
+    };
+    const breach breaches[] = {
+        {"a bad file name", [](const fs::path& p) { fs::rename(p / "data/secret/01-zero.in", p / "data/secret/01 zero.in"); },
+         "data/secret/01 zero.in: the name breaks"},
+        {"no final line feed", [](const fs::path& p) { write(p / "data/secret/01-zero.in", "0 5"); },
+         "data/secret/01-zero.in: no line feed at the end"},
+        {"a byte order mark", [](const fs::path& p) { write(p / "problem.yaml", "\xEF\xBB\xBF" + read(p / "problem.yaml")); },
+         "problem.yaml: starts with a byte order mark"},
+        {"an unknown problem.yaml key", [](const fs::path& p) { write(p / "problem.yaml", read(p / "problem.yaml") + "timelimit: 2\n"); },
+         "unknown key timelimit"},
+        {"a statement named otherwise", [](const fs::path& p) { replace_in(p / "statement/problem.en.tex", "{Fixture Sum}", "{Sum}"); },
+         "statement/problem.en.tex: the first line must be \\problemname{Fixture Sum}"},
+        {"an answer missing", [](const fs::path& p) { fs::remove(p / "data/secret/01-zero.ans"); },
+         "data/secret/01-zero.ans: missing"},
+        {"a file the format does not know", [](const fs::path& p) { write(p / "data/secret/01-zero.in.key", "x\n"); },
+         "data/secret/01-zero.in.key: unexpected file"},
+        {"an upper-case package name", [](const fs::path& p) { fs::rename(p, p.parent_path() / "FixSum"); },
+         "FixSum: a package folder's name is only a-z and 0-9"},
+    };
+    scratch s;
+    ASSERT_TRUE(s.write_packages({"fixsum"}).at(0).written);
+    for (const breach& b : breaches) {
+        SCOPED_TRACE(b.what);
+        fs::path copy = s.root / "planted/fixsum";
+        fs::remove_all(copy.parent_path());
+        fs::create_directories(copy.parent_path());
+        fs::copy(s.root / "out/fixsum", copy, fs::copy_options::recursive);
+        b.plant(copy);
+        fs::path now = fs::exists(copy) ? copy : copy.parent_path() / "FixSum";
+        std::string all;
+        for (const auto& line : package_rule_breaches(now.string())) all += line + "\n";
+        EXPECT_NE(all.find(b.expected), std::string::npos) << all;
+    }
+}
+
+TEST(Package, DataThatFailsTheCheckIsNotPackaged) {
+    scratch s;
+    // A hand-written secret input the validator rejects.
+    write(s.root / "problems/fixsum/data/secret/01-zero.in", "00 5\n");
+    std::vector<package_result> results = s.write_packages({"fixsum"});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].written);
+    EXPECT_FALSE(fs::exists(s.root / "out/fixsum"));
+    std::string text = format_package_result(results[0]);
+    EXPECT_NE(text.find("secret/01-zero: the input validator rejected it"), std::string::npos) << text;
+}
+
+TEST(Package, VerdictFolderFollowsTheExpectationAndItsDefaultRule) {
+    using enum verdict;
+    struct row {
+        std::vector<verdict> permitted, required;
+        const char* folder; // "" when none fits
+    };
+    const row rows[] = {
+        {{AC}, {}, "accepted"},
+        {{AC, WA}, {WA}, "wrong_answer"},
+        {{AC, TLE}, {TLE}, "time_limit_exceeded"},
+        {{AC, RTE}, {RTE}, "run_time_error"},
+        {{RTE}, {}, "rejected"},
+        {{}, {WA, TLE}, "rejected"},
+        // A WA required but TLE permitted breaks wrong_answer's "AC or WA on every case".
+        {{AC, WA, TLE}, {WA}, ""},
+        // May pass every case: no folder's rule follows.
+        {{AC, TLE}, {}, ""},
+    };
+    for (const row& r : rows) {
+        expectation e;
+        e.permitted = r.permitted;
+        e.required = r.required;
+        std::string why;
+        EXPECT_EQ(verdict_folder(e, why), r.folder) << why;
+        EXPECT_EQ(why.empty(), std::string(r.folder) != "") << why;
+    }
+}
+
+TEST(Package, RulesApplyEachOnItsOwnAndTestGroupsOnTheirCases) {
+    using enum verdict;
+    submission_record sub;
+    for (auto [name, v] : {std::pair{"sample/01", AC}, {"secret/01-small", AC}, {"secret/02-large", TLE}}) {
+        run_record run;
+        run.test_case = name;
+        run.result = v;
+        sub.runs.push_back(run);
+    }
+    expectation tle_folder{{AC, TLE}, {TLE}, "", ""};
+    expectation small_ac{{AC}, {}, "", ""};
+    expectation large_wa{{WA}, {}, "", ""};
+    apply_rules(sub, {{"folder time_limit_exceeded", tle_folder, ""}, {"group", small_ac, "secret/*-small"}}, {"", "", ""});
+    EXPECT_TRUE(sub.held) << sub.failure;
+    apply_rules(sub, {{"folder time_limit_exceeded", tle_folder, ""}, {"group", large_wa, "secret/*-large"}}, {"", "", ""});
+    EXPECT_FALSE(sub.held);
+    EXPECT_EQ(sub.failure, "group: permitted [WA]: TLE on secret/02-large");
+}
+
+} // namespace
