@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -132,23 +134,52 @@ TEST(ExportSet, LeavesOutLibrarySourcesTheProgramDoesNotLink) {
     EXPECT_EQ(count_of(r.out, "// single_source: hew/hew_adaptive.cpp\n"), 1u);
 }
 
-TEST(ExportSet, TestlibFormIncludesARealTestlibInsteadOfTheLayer) {
+// The testlib form includes "testlib.h" and nothing of the layer, and must
+// compile as one translation unit against a header that defines testlib's
+// globals itself. A stand-in made of the layer's header and source joined
+// shows that without a real testlib.h; a real one is used when given.
+void expect_testlib_form_matches(const fs::path& dir, const std::string& header_dir) {
+    fs::path source = dir / "hewtests_bulk.cpp";
+    ASSERT_EQ(export_of({"hewtests_bulk", "--testlib", "-o", source.string()}).status, 0);
+    std::string exported = compile(source, {"-isystem", header_dir});
+    for (std::vector<std::string> args : {std::vector<std::string>{"30", "1000", "200", "4"},
+                                          std::vector<std::string>{"7", "2000000000", "50", "11"}}) {
+        std::vector<std::string> twin_argv = {"hewtests_bulk"};
+        std::vector<std::string> mine_argv = {exported};
+        twin_argv.insert(twin_argv.end(), args.begin(), args.end());
+        mine_argv.insert(mine_argv.end(), args.begin(), args.end());
+        program_run twin = run_program(twin_argv);
+        program_run mine = run_program(mine_argv);
+        EXPECT_EQ(twin.status, 0);
+        EXPECT_EQ(mine.status, twin.status);
+        EXPECT_EQ(mine.out, twin.out);
+    }
+}
+
+TEST(ExportSet, TestlibFormIncludesTestlibInsteadOfTheLayer) {
     program_run r = export_of({"hewtests_bulk", "--testlib"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(count_of(r.out, "#include \"testlib.h\"\n"), 1u);
+    EXPECT_EQ(count_of(r.out, "#include \""), 1u);
     EXPECT_EQ(count_of(r.out, "// single_source: hewtests/testlib/"), 0u);
     EXPECT_EQ(count_of(r.out, "// single_source: hewtests/shapes/shapes.cpp\n"), 1u);
 
-    const char* dir = std::getenv("TESTLIB_INCLUDE_DIR");
-    if (!dir || !fs::exists(fs::path(dir) / "testlib.h")) {
-        GTEST_SKIP() << "no real testlib.h given (TESTLIB_INCLUDE_DIR): the testlib form is not compiled";
+    fs::path dir = work_dir();
+    fs::path layer = fs::path(SINGLE_SOURCE_TREE) / "hewtests" / "testlib";
+    std::string stand_in = test_support::read_file((layer / "testlib.h").string());
+    std::string layer_source = test_support::read_file((layer / "testlib.cpp").string());
+    layer_source.erase(layer_source.find("#include \"testlib.h\""), std::string("#include \"testlib.h\"").size());
+    fs::create_directories(dir / "stand_in");
+    std::ofstream(dir / "stand_in" / "testlib.h") << stand_in << "\n" << layer_source;
+    expect_testlib_form_matches(dir, (dir / "stand_in").string());
+}
+
+TEST(ExportSet, TestlibFormAgainstARealTestlib) {
+    const char* real = std::getenv("TESTLIB_INCLUDE_DIR");
+    if (!real || !fs::exists(fs::path(real) / "testlib.h")) {
+        GTEST_SKIP() << "no real testlib.h given (TESTLIB_INCLUDE_DIR): the testlib form is not compiled against one";
     }
-    fs::path source = work_dir() / "hewtests_bulk.cpp";
-    ASSERT_EQ(export_of({"hewtests_bulk", "--testlib", "-o", source.string()}).status, 0);
-    std::string exported = compile(source, {"-isystem", dir});
-    program_run twin = run_program({"hewtests_bulk", "30", "1000", "200", "4"});
-    program_run mine = run_program({exported, "30", "1000", "200", "4"});
-    EXPECT_EQ(mine.out, twin.out);
+    expect_testlib_form_matches(work_dir(), real);
 }
 
 TEST(ExportInterface, ListsTheSetsProgramsAndRefusesOthers) {
