@@ -28,6 +28,8 @@ const char* usage_text =
     "  --limit N          messages (count queries and cuts) per test case;\n"
     "                     default: the file's param_a, which is also sent as L\n"
     "  --time SECONDS     wall-time limit for the whole run (default 10)\n"
+    "  --cpu SECONDS      CPU-time limit of the solver (default none)\n"
+    "  --memory MIB       address-space limit of the solver in MiB (default none)\n"
     "  --refused WORD     reply to a cut the item is too low for (default NO)\n"
     "  --accepted WORD    verdict of a right answer, also the reply to a granted\n"
     "                     cut unless --granted is given (default OK)\n"
@@ -108,6 +110,14 @@ int main(int argc, char** argv) {
                 options.message_limit = number;
             } else if (arg == "--time") {
                 if (!parse_seconds(value, options.wall_seconds)) return usage_error("--time needs a positive number of seconds");
+            } else if (arg == "--cpu") {
+                double seconds = 0;
+                if (!parse_seconds(value, seconds)) return usage_error("--cpu needs a positive number of seconds");
+                options.cpu_seconds = seconds;
+            } else if (arg == "--memory") {
+                if (!parse_count(value, number) || number == 0 || number > (uint64_t{1} << 40))
+                    return usage_error("--memory needs a positive number of MiB");
+                options.memory_bytes = number << 20;
             } else if (arg == "--stop-at") {
                 if (!parse_count(value, number) || number == 0) return usage_error("--stop-at needs a positive integer");
                 options.stop_at_message = number;

@@ -68,6 +68,11 @@ struct judge_options {
     // still those of the file.
     std::optional<std::string> raw_header;
     std::string transcript_path; // when non-empty, the exchange is also written there
+    // Limits of the solver's process, unset: none. CPU time is RLIMIT_CPU
+    // (whole seconds, rounded up) and the measured time compared with it;
+    // memory is RLIMIT_AS, so an allocation past it fails in the solver.
+    std::optional<double> cpu_seconds;
+    std::optional<uint64_t> memory_bytes;
 };
 
 enum class case_verdict {
@@ -77,7 +82,7 @@ enum class case_verdict {
     limit_exceeded,  // more messages than the limit
     stopped,         // the judge sent "-1" on request (stop_at_message)
     solver_ended,    // the solver exited or closed its output before answering
-    time_limit,      // the wall-time limit ran out during this case
+    time_limit,      // the wall-time or CPU-time limit ran out during this case
     not_played,      // the run ended before this case began
 };
 
@@ -102,6 +107,7 @@ struct run_report {
     int exit_status = -1;
     int signal = 0;
     bool timed_out = false;
+    bool cpu_exceeded = false; // the solver was stopped by, or ran past, the CPU-time limit
     std::string solver_end;   // "exit status 0", "killed by signal 11 (SIGSEGV)", ...
     std::string start_error;  // non-empty when the solver could not be started
     // Lines the solver wrote after the run was over (after the last verdict
@@ -110,7 +116,8 @@ struct run_report {
     // The exchange in order: "< " + a line the judge sent, "> " + a line the
     // solver sent (without the line feed). The header is the first line.
     std::vector<std::string> transcript;
-    // True only when every case was accepted and the solver exited with 0.
+    // True only when every case was accepted and the solver exited with 0
+    // within the CPU-time limit.
     bool passed() const;
 };
 

@@ -11,6 +11,7 @@
 #include "message.h"
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <limits>
@@ -62,10 +63,17 @@ std::string seconds_text(double seconds) {
     return text + " s";
 }
 
+std::string shortened(const std::string& line) {
+    return line.size() <= 60 ? line : line.substr(0, 60) + "...";
+}
+
 void on_timeout(play_state& s) {
     s.report.timed_out = true;
-    end_run(s, case_verdict::time_limit,
-            "the wall-time limit of " + seconds_text(s.options.wall_seconds) + " ran out");
+    std::string reason = "the wall-time limit of " + seconds_text(s.options.wall_seconds) + " ran out";
+    // A message written without its line feed is a common way to hang: say so.
+    if (s.reader.buffer.size() > s.reader.start)
+        reason += ", waiting for the line feed after \"" + shortened(s.reader.buffer.substr(s.reader.start)) + "\"";
+    end_run(s, case_verdict::time_limit, reason);
 }
 
 // Sends one line; a solver that has gone away or stopped reading ends the run.
@@ -137,10 +145,6 @@ void handle_message(play_state& s, const std::string& line) {
     if (m.amount < 1) return stop_with(s, case_verdict::protocol_error, "cut by 0; a cut must be at least 1");
     bool granted = try_cut(s.store, item, m.amount);
     send(s, granted ? s.options.granted_word.value_or(s.options.accepted_word) : s.options.refused_word);
-}
-
-std::string shortened(const std::string& line) {
-    return line.size() <= 60 ? line : line.substr(0, 60) + "...";
 }
 
 void play(play_state& s) {
@@ -289,17 +293,42 @@ void play_over(const test_file& file, const connection& conn, child_process* chi
     report.exit_status = end.exited ? end.status : -1;
     report.signal = end.signal;
     report.solver_end = describe_exit(end);
+    if (options.cpu_seconds && !end.killed_for_time) {
+        double limit = *options.cpu_seconds;
+        // The kernel stops it with SIGXCPU at the limit rounded up to whole
+        // seconds, and with SIGKILL a second later if it ignores that.
+        bool stopped = !end.exited && (end.signal == SIGXCPU || (end.signal == SIGKILL && end.cpu_seconds >= limit));
+        report.cpu_exceeded = stopped || end.cpu_seconds > limit;
+    }
+    if (report.cpu_exceeded) {
+        report.solver_end += " at the CPU-time limit of " + seconds_text(*options.cpu_seconds);
+        // Its output ended because it was stopped: the case ran out of time.
+        if (s.current < report.cases.size() && current_case(s).verdict == case_verdict::solver_ended) {
+            current_case(s).verdict = case_verdict::time_limit;
+            current_case(s).reason = "the CPU-time limit of " + seconds_text(*options.cpu_seconds) + " ran out";
+        }
+    }
+    if (options.memory_bytes && !(end.exited && end.status == 0)) {
+        char memory[64];
+        std::snprintf(memory, sizeof memory, ", peak memory %.1f of %.0f MiB",
+                      static_cast<double>(end.peak_memory_bytes) / (1 << 20),
+                      static_cast<double>(*options.memory_bytes) / (1 << 20));
+        report.solver_end += memory;
+    }
 }
 
 } // namespace
 
-bool run_report::passed() const { return all_accepted && solver_exited && exit_status == 0; }
+bool run_report::passed() const { return all_accepted && solver_exited && exit_status == 0 && !cpu_exceeded; }
 
 run_report run_judge(const test_file& file, const std::vector<std::string>& solver_argv,
                      const judge_options& options) {
     run_report report = blank_report(file, options);
     child_process child;
-    if (!report.start_error.empty() || !start_child(solver_argv, false, child, report.start_error)) {
+    child_limits limits;
+    limits.cpu_seconds = options.cpu_seconds;
+    limits.memory_bytes = options.memory_bytes;
+    if (!report.start_error.empty() || !start_child(solver_argv, false, child, report.start_error, limits)) {
         report.solver_end = "not started";
     } else {
         play_over(file, connection{child.from_child, child.to_child}, &child, options, report);

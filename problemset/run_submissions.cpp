@@ -64,6 +64,15 @@ std::string crash_reason(const process_end& end, const run_limits& limits) {
     return describe_end(end) + memory;
 }
 
+// The validator rejected only because the submission's output ended, and the
+// submission was killed by a signal (an abort on a failed allocation under
+// the memory limit, a segmentation fault): the crash came first and is the
+// verdict. SIGPIPE is left out: it means the validator had gone first.
+bool crashed_before_validator(const process_end& sub, const message_summary& summary) {
+    return !sub.exited && sub.signal != 0 && sub.signal != SIGPIPE &&
+           summary.first_rejected.find(": solver ended,") != std::string::npos;
+}
+
 std::string first_line_of(const std::string& text) {
     size_t start = text.find_first_not_of(" \t\r\n");
     if (start == std::string::npos) return "";
@@ -182,6 +191,9 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
         o.record.result = verdict::TLE;
         o.record.reason = time_reason(sub, cap);
         o.record.cpu_seconds = charged_time(sub, cap);
+    } else if (val.exited && val.exit_status == 43 && crashed_before_validator(sub, summary)) {
+        o.record.result = verdict::RTE;
+        o.record.reason = crash_reason(sub, limits);
     } else if (val.exited && val.exit_status == 43) {
         o.record.result = verdict::WA;
         o.record.reason = summary.first_rejected.empty() ? "wrong answer" : summary.first_rejected;
