@@ -80,6 +80,7 @@ export_plan plan_export(const std::vector<target_manifest>& manifests, const exp
     include_rules rules;
     rules.tree = fs::canonical(request.tree);
     fs::path layer = request.testlib_layer.empty() ? fs::path() : fs::weakly_canonical(request.testlib_layer);
+    if (!request.testlib_dir.empty()) rules.foreign_dir = fs::weakly_canonical(request.testlib_dir);
     if (request.testlib_form) rules.kept_dir = layer;
     else rules.fallback_dir = layer;  // a build against a real testlib.h has no layer to link
 
@@ -96,7 +97,11 @@ export_plan plan_export(const std::vector<target_manifest>& manifests, const exp
         plan.library_sources.push_back(c.file);
     }
     for (const auto& source : program->sources) {
-        if (!is_source_file(source) || !lies_under(source, rules.tree)) continue;
+        // A unity build adds a source of its own in the build folder.
+        if (!is_source_file(source) || !lies_under(source, rules.tree) ||
+            lies_under(source, program->binary_dir)) {
+            continue;
+        }
         add_includes_of(source, program->include_dirs, rules, order);
         plan.own_sources.push_back(source);
     }

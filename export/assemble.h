@@ -14,6 +14,7 @@ struct export_request {
     bool testlib_form = false;               // include a real testlib.h instead of the layer
     std::filesystem::path tree;              // the project's source tree
     std::filesystem::path testlib_layer;     // the project's compatible testlib layer (may be empty)
+    std::filesystem::path testlib_dir;       // a real testlib.h's folder the build uses (may be empty)
 };
 
 struct export_plan {

@@ -42,16 +42,17 @@ std::optional<fs::path> resolve_quoted(const fs::path& including, const std::str
                                        const std::vector<fs::path>& dirs, const include_rules& rules) {
     std::optional<fs::path> found = existing(including.parent_path() / name);
     for (size_t i = 0; !found && i < dirs.size(); ++i) found = existing(dirs[i] / name);
-    // The fallback stands in for a header from outside the tree (a real
+    // The fallback stands in for a header that is not ours (a real
     // testlib.h the build was pointed at) as well as for one found nowhere.
-    if ((!found || !lies_under(*found, rules.tree)) && !rules.fallback_dir.empty()) {
+    if ((!found || !is_inlined(*found, rules)) && !rules.fallback_dir.empty()) {
         if (auto replacement = existing(rules.fallback_dir / name)) return replacement;
     }
     return found;
 }
 
 bool is_inlined(const fs::path& header, const include_rules& rules) {
-    return lies_under(header, rules.tree) && !lies_under(header, rules.kept_dir);
+    return lies_under(header, rules.tree) && !lies_under(header, rules.kept_dir) &&
+           !lies_under(header, rules.foreign_dir);
 }
 
 std::vector<std::string> read_lines(const fs::path& file) {

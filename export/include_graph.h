@@ -22,12 +22,13 @@ std::optional<include_line> parse_include(const std::string& line);
 struct include_rules {
     std::filesystem::path tree;                      // only headers under it are inlined
     std::filesystem::path kept_dir;                  // headers under it stay includes (may be empty)
-    std::filesystem::path fallback_dir;              // preferred to headers outside the tree (may be empty)
+    std::filesystem::path fallback_dir;              // preferred to headers not inlined (may be empty)
+    std::filesystem::path foreign_dir;               // never inlined, even inside the tree (may be empty)
 };
 
 // Resolves a quoted include as the compiler does: the including file's own
 // folder first, then the include folders in order; the rules' fallback
-// folder replaces what is found outside the tree or nowhere. Returns the
+// folder replaces what would not be inlined or is found nowhere. Returns the
 // canonical path, or nothing when no file is found.
 std::optional<std::filesystem::path> resolve_quoted(const std::filesystem::path& including,
                                                     const std::string& name,

@@ -37,6 +37,7 @@ target_manifest read_manifest(const std::filesystem::path& file) {
         if (key == "name") m.name = value;
         else if (key == "kind") m.kind = value;
         else if (key == "source_dir") m.source_dir = value;
+        else if (key == "binary_dir") m.binary_dir = value;
         else if (key == "sources") sources = split_list(value);
         else if (key == "include_dirs") dirs = split_list(value);
         else if (key == "file_name") m.file_name = value;

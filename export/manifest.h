@@ -12,6 +12,7 @@ struct target_manifest {
     std::string name;
     std::string kind;                               // EXECUTABLE or STATIC_LIBRARY
     std::filesystem::path source_dir;
+    std::filesystem::path binary_dir;               // what the build generates for it lies here
     std::vector<std::filesystem::path> sources;     // absolute, as the target lists them
     std::vector<std::filesystem::path> include_dirs;
     std::string file_name;                          // the built file's name (libx.a, prog)

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
         std::ifstream layer_file(manifests / "testlib_layer");
         std::string layer;
         if (layer_file && std::getline(layer_file, layer)) request.testlib_layer = layer;
+        if (layer_file && std::getline(layer_file, layer)) request.testlib_dir = layer;
 
         auto names = single_source::program_names(all);
         if (std::find(names.begin(), names.end(), request.program) == names.end()) {
