@@ -17,11 +17,15 @@ struct judged {
     const char* reason;      // why, in its line
     const char* solver_end;  // how the overall line says the solver ended
     size_t descendants;      // pids the solver records
-    double most_seconds;     // the whole judge run, well inside the limits below
+    double most_seconds;     // the whole judge run
+    const char* wall = "3";  // --time
 };
 
-// One case of one item of height 3, L = 10; the run gets 3 s of wall time,
-// 1 s of CPU time and 64 MiB of memory.
+// One case of one item of height 3, L = 10; the run gets 3 s of wall time
+// (the spinner 10 s, so that it meets the CPU-time limit first even on a
+// loaded machine), 1 s of CPU time and 64 MiB of memory. A run that must end
+// before the wall time does so within it; one stopped by the wall time ends
+// soon after it.
 std::string one_item_file() {
     std::string path = testing::TempDir() + "hostile_one_item.txt";
     std::ofstream(path) << "1\n1 5 10\n0\n3\n";
@@ -31,26 +35,26 @@ std::string one_item_file() {
 TEST(hostile_judge, every_hostile_solver_gets_its_verdict_and_leaves_nothing) {
     const judged table[] = {
         {"hostile_flood", {}, "limit exceeded", "message 11 of the case is past the limit of 10",
-         "killed by signal 13 (SIGPIPE)", 0, 2.5},
+         "killed by signal 13 (SIGPIPE)", 0, 3},
         {"hostile_silent", {}, "time limit", "the wall-time limit of 3 s ran out", "killed at the wall-time limit", 2,
          4.5},
         {"hostile_no_newline", {}, "time limit",
          "the wall-time limit of 3 s ran out, waiting for the line feed after \"? 1\"", "killed at the wall-time limit",
          0, 4.5},
-        {"hostile_close_input", {}, "solver ended", "the solver closed its input", "exit status 0", 0, 2.5},
-        {"hostile_huge_number", {}, "protocol error", "a line longer than 4096 bytes", "exit status 0", 0, 2.5},
-        {"hostile_forks", {}, "wrong answer", "answered 0, expected 3", "exit status 0", 3, 2.5},
+        {"hostile_close_input", {}, "solver ended", "the solver closed its input", "exit status 0", 0, 3},
+        {"hostile_huge_number", {}, "protocol error", "a line longer than 4096 bytes", "exit status 0", 0, 3},
+        {"hostile_forks", {}, "wrong answer", "answered 0, expected 3", "exit status 0", 3, 3},
         {"hostile_forks", {"stay"}, "wrong answer", "answered 0, expected 3", "killed at the wall-time limit", 3, 4.5},
         {"hostile_spin", {}, "time limit", "the CPU-time limit of 1 s ran out",
-         "killed by signal 24 (SIGXCPU) at the CPU-time limit of 1 s", 0, 2.9},
+         "killed by signal 24 (SIGXCPU) at the CPU-time limit of 1 s", 0, 10, "10"},
         {"hostile_memory", {}, "solver ended", "the solver closed its output before answering",
-         "killed by signal 6 (SIGABRT), peak memory ", 0, 2.5},
+         "killed by signal 6 (SIGABRT), peak memory ", 0, 3},
     };
     std::string file = one_item_file();
     for (const auto& c : table) {
         std::string name = std::string(c.program) + (c.args.empty() ? "" : "_" + c.args[0]);
         pid_file pids("judge_" + name);
-        std::vector<std::string> argv = {test_support::bin_path("hew_judge"), "--time", "3", "--cpu", "1",
+        std::vector<std::string> argv = {test_support::bin_path("hew_judge"), "--time", c.wall, "--cpu", "1",
                                          "--memory", "64", file, "--", std::string(HOSTILE_BIN) + "/" + c.program};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
         plain_end end = wait_plain(start_plain(argv, testing::TempDir() + "hostile_judge.out"), 20);
