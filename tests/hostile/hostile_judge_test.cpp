@@ -77,6 +77,27 @@ TEST(hostile_judge, every_hostile_solver_gets_its_verdict_and_leaves_nothing) {
     }
 }
 
+// A solver that exits before answering while a background child still holds
+// its output: the child goes with it, so the judge sees the output end at
+// once rather than waiting for the wall time.
+TEST(hostile_judge, background_child_does_not_hold_the_run_open) {
+    std::string file = one_item_file();
+    pid_file pids("judge_background");
+    plain_end end = wait_plain(
+        start_plain({test_support::bin_path("hew_judge"), "--time", "5", file, "--", "/bin/sh", "-c",
+                     "read h; sleep 30 & echo $! >> \"$HOSTILE_PIDS\"; exit 0"},
+                    testing::TempDir() + "hostile_judge_background.out"),
+        20);
+    EXPECT_LT(end.seconds, 4.0);
+    EXPECT_NE(end.out.find("case 1: solver ended, 0 of 10 messages (the solver closed its output before answering)"),
+              std::string::npos)
+        << end.out;
+    EXPECT_NE(end.out.find("solver exit status 0"), std::string::npos) << end.out;
+    std::vector<pid_t> recorded = pids.pids();
+    EXPECT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(as_text(still_alive(recorded)), "");
+}
+
 // Without limits of its own the memory hog stops at 256 MiB and says so: the
 // table above sees the limit at work, not the hog giving up.
 TEST(hostile_judge, memory_limit_is_what_stops_the_hog) {
