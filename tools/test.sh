@@ -28,4 +28,7 @@ if [ -n "$(ls -A "$reports")" ]; then
   cat "$reports"/* >&2
   exit 1
 fi
+# Every program exported as one source file, compiled alone, and replayed
+# against the CMake build on a sample of runs.
+bash export/check_exports.sh build
 echo "all tests passed, plain and under the sanitizers"
