@@ -77,7 +77,7 @@ std::string generators_readme(const problem_spec& spec, const std::string& main_
         text += "The .ans files are empty: the output validator judges from the .in alone.\n";
     } else {
         text += "Every .ans of data/secret is the output of the main solver, " + main_path +
-                ", on the .in beside it.\n";
+                ", on the .in beside it\n(with a line feed added at the end where it wrote none).\n";
     }
     return text;
 }
@@ -148,7 +148,17 @@ void write_package(check_context& context, const problem_spec& spec, const std::
         std::string work = case_base(context, spec, test_case);
         fs::path target = stage / "data/secret" / name;
         copy_file_to(work + ".in", target.string() + ".in", errors);
-        copy_file_to(work + ".ans", target.string() + ".ans", errors);
+        // The format wants a line feed at the end of every non-empty text
+        // file; a solver that ends its output without one gets it here. Both
+        // the default comparison and our validators read white space as a
+        // separator only, so the answer means the same.
+        auto answer = read_whole(work + ".ans");
+        if (!answer) {
+            errors.push_back("cannot read " + work + ".ans");
+        } else {
+            if (!answer->empty() && answer->back() != '\n') *answer += '\n';
+            write_text(target.string() + ".ans", *answer, errors);
+        }
         if (hand.count(name)) {
             fs::path yaml = folder / "data/secret" / (name + ".yaml");
             if (fs::exists(yaml, ec)) copy_file_to(yaml.string(), target.string() + ".yaml", errors);
