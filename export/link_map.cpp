@@ -7,7 +7,7 @@ namespace single_source {
 
 std::vector<archive_member> read_link_map(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read the link map " + file.string());
+    if (!in) throw std::runtime_error("cannot read the link map " + file.string() + " (is the program built?)");
     std::vector<archive_member> members;
     std::string line;
     bool in_section = false;
