@@ -293,15 +293,22 @@ void play_over(const test_file& file, const connection& conn, child_process* chi
     report.exit_status = end.exited ? end.status : -1;
     report.signal = end.signal;
     report.solver_end = describe_exit(end);
+    bool stopped_for_cpu = false;
     if (options.cpu_seconds && !end.killed_for_time) {
         double limit = *options.cpu_seconds;
         // The kernel stops it with SIGXCPU at the limit rounded up to whole
         // seconds, and with SIGKILL a second later if it ignores that.
-        bool stopped = !end.exited && (end.signal == SIGXCPU || (end.signal == SIGKILL && end.cpu_seconds >= limit));
-        report.cpu_exceeded = stopped || end.cpu_seconds > limit;
+        stopped_for_cpu = !end.exited && (end.signal == SIGXCPU || (end.signal == SIGKILL && end.cpu_seconds >= limit));
+        report.cpu_exceeded = stopped_for_cpu || end.cpu_seconds > limit;
     }
     if (report.cpu_exceeded) {
-        report.solver_end += " at the CPU-time limit of " + seconds_text(*options.cpu_seconds);
+        if (stopped_for_cpu) {
+            report.solver_end += " at the CPU-time limit of " + seconds_text(*options.cpu_seconds);
+        } else {
+            char used[32];
+            std::snprintf(used, sizeof used, "%.2f s", end.cpu_seconds);
+            report.solver_end += ", over the CPU-time limit of " + seconds_text(*options.cpu_seconds) + " (" + used + ")";
+        }
         // Its output ended because it was stopped: the case ran out of time.
         if (s.current < report.cases.size() && current_case(s).verdict == case_verdict::solver_ended) {
             current_case(s).verdict = case_verdict::time_limit;

@@ -98,6 +98,22 @@ TEST(hostile_judge, background_child_does_not_hold_the_run_open) {
     EXPECT_EQ(as_text(still_alive(recorded)), "");
 }
 
+// A right answer that took more CPU time than the limit, but less than the
+// whole second the kernel stops a program at: the run does not pass.
+TEST(hostile_judge, cpu_time_over_the_limit_fails_a_run_that_was_not_stopped) {
+    std::string file = one_item_file();
+    plain_end end = wait_plain(start_plain({test_support::bin_path("hew_judge"), "--time", "10", "--cpu", "0.3", file,
+                                            "--", std::string(HOSTILE_BIN) + "/hostile_spin", "0.5"},
+                                           testing::TempDir() + "hostile_judge_cpu.out"),
+                               20);
+    EXPECT_TRUE(WIFEXITED(end.raw_status) && WEXITSTATUS(end.raw_status) == 1) << end.out;
+    EXPECT_NE(end.out.find("case 1: accepted, 0 of 10 messages\n"), std::string::npos) << end.out;
+    EXPECT_NE(end.out.find("overall: rejected (1 of 1 cases accepted), solver exit status 0, over the CPU-time limit "
+                           "of 0.3 s (0."),
+              std::string::npos)
+        << end.out;
+}
+
 // Without limits of its own the memory hog stops at 256 MiB and says so: the
 // table above sees the limit at work, not the hog giving up.
 TEST(hostile_judge, memory_limit_is_what_stops_the_hog) {
