@@ -15,6 +15,12 @@ namespace problemset {
 
 namespace {
 
+// The wall-clock guard only ends runs that stop using the CPU (a submission
+// that sleeps or waits forever). It is generous: on a loaded machine a
+// spinning submission gets a fraction of a core, and it must still reach its
+// CPU-time limit, and so the verdict it deserves, before the guard.
+double wall_guard(double cpu_cap) { return 5 * cpu_cap + 5; }
+
 // The CPU bound of the first phase, before any limit is known: generous, so
 // that only a submission far too slow for any sensible limit hits it.
 constexpr double first_phase_cpu_seconds = 10.0;
@@ -97,7 +103,7 @@ run_outcome run_batch(check_context& context, const problem_spec& spec, const st
     run_limits limits;
     limits.memory_bytes = spec.memory_mib << 20;
     limits.cpu_seconds = cap;
-    limits.wall_seconds = 3 * cap + 2;
+    limits.wall_seconds = wall_guard(cap);
     limits.core = core_of(context, worker);
     process_end end = run_process({program_path(context, program)}, {in, dir + "/out", dir + "/err"}, limits);
     o.record.cpu_seconds = end.cpu_seconds;
@@ -166,7 +172,7 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
     run_limits limits;
     limits.memory_bytes = spec.memory_mib << 20;
     limits.cpu_seconds = cap;
-    limits.wall_seconds = 4 * cap + 2;
+    limits.wall_seconds = wall_guard(cap) + cap;
     limits.core = core_of(context, worker);
     run_limits judge_limits;
     judge_limits.cpu_seconds = 4 * cap + 60;
