@@ -32,3 +32,5 @@ fi
 # against the CMake build on a sample of runs.
 bash export/check_exports.sh build
 echo "all tests passed, plain and under the sanitizers"
+# Every input path fuzzed briefly: each seed corpus replayed, each target a few seconds.
+bash fuzz/run.sh
