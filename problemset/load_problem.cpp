@@ -119,6 +119,15 @@ problem_spec load_problem(const std::string& problems_dir, const std::string& sl
                                    {".ans", ".yaml", ".interaction", ".in.download", ".ans.download"});
     spec.secret_cases = read_cases(folder / "data/secret", shown + "/data/secret", false, {".yaml"});
     spec.invalid_inputs = read_cases(folder / "data/invalid_input", shown + "/data/invalid_input", false, {".yaml"});
+    // A description file that does not parse would only be found by a
+    // contest system's importer; it is found here, before anything runs.
+    for (const auto& [kind, names] : {std::pair{"sample", &spec.sample_cases}, std::pair{"secret", &spec.secret_cases},
+                                      std::pair{"invalid_input", &spec.invalid_inputs}}) {
+        for (const auto& name : *names) {
+            std::string relative = std::string("data/") + kind + "/" + name + ".yaml";
+            if (fs::is_regular_file(folder / relative, ec)) load_case_yaml((folder / relative).string(), shown + "/" + relative);
+        }
+    }
 
     std::string bin = bin_dir;
     auto need_program = [&](const std::string& program, const std::string& file, int line) {

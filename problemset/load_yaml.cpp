@@ -181,6 +181,16 @@ void load_problem_yaml(const std::string& path, const std::string& shown, proble
         fail(shown, 1, "license " + license + " needs a rights owner (rights_owner, credits or source)");
 }
 
+void load_case_yaml(const std::string& path, const std::string& shown) {
+    YAML::Node root = load_yaml_file(path, shown);
+    require_map(root, shown, "a test case's description file");
+    for (const auto& entry : root) {
+        std::string key = entry.first.as<std::string>();
+        if (key != "description") fail(shown, line_of(entry.first), "unknown key '" + key + "' (only description)");
+        scalar(entry.second, shown, key);
+    }
+}
+
 void load_submissions_yaml(const std::string& path, const std::string& shown, problem_spec& spec) {
     YAML::Node root = load_yaml_file(path, shown);
     std::vector<std::string> lines;

@@ -62,6 +62,8 @@ std::optional<verdict> parse_verdict(const std::string& word);
 // printed in messages.
 void load_problem_yaml(const std::string& path, const std::string& shown, problem_spec& spec);
 void load_submissions_yaml(const std::string& path, const std::string& shown, problem_spec& spec);
+// A test case's NAME.yaml: a map whose only key is description, a text.
+void load_case_yaml(const std::string& path, const std::string& shown);
 void load_tests_txt(const std::string& text, const std::string& shown, problem_spec& spec);
 
 // Reads and verifies problems/<slug>/ and checks that every program it names

@@ -3,6 +3,7 @@
 #include "fixture_copy.h"
 #include "run_program.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace problemset_tests {
@@ -40,6 +41,7 @@ TEST(BadInput, ExitsTwoNamingFileAndLineAndRunsNothing) {
         {"unknown submission", "fixsum/submissions.yaml", "fixsum_hog:", "fixsum_pig:", {},
          "fixsum/submissions.yaml:15: unknown program fixsum_pig"},
         {"missing answer of a sample", "", "", "", {}, "fixsum/data/sample/01-small.in: no 01-small.ans beside it"},
+        {"description that is not YAML", "", "", "", {}, "fixsum/data/secret/01-zero.yaml:1:"},
         {"unknown problem", "", "", "", {"nosuch"}, "nosuch/problem.yaml: no such file"},
         {"unknown option", "", "", "", {"--fast"}, "unknown option --fast"},
         {"bad job count", "", "", "", {"--jobs", "0"}, "--jobs needs a number"},
@@ -48,6 +50,9 @@ TEST(BadInput, ExitsTwoNamingFileAndLineAndRunsNothing) {
         scratch s;
         if (std::string(c.file) != "") s.edit(c.file, c.from, c.to);
         if (std::string(c.what) == "missing answer of a sample") fs::remove(s.problems / "fixsum/data/sample/01-small.ans");
+        if (std::string(c.what) == "description that is not YAML") {
+            std::ofstream(s.problems / "fixsum/data/secret/01-zero.yaml") << "description: '0' is the sum\n";
+        }
         std::vector<std::string> argv{test_support::bin_path("problemset"), "check", "--problems", s.problems.string(),
                                       "--bin", PROBLEMSET_FIXTURE_BIN, "--work", s.work.string()};
         argv.insert(argv.end(), c.extra.begin(), c.extra.end());
