@@ -31,6 +31,12 @@ fi
 # Every program exported as one source file, compiled alone, and replayed
 # against the CMake build on a sample of runs.
 bash export/check_exports.sh build
-echo "all tests passed, plain and under the sanitizers"
+# Every problem written as an uploadable package, and each package proven
+# with only what is inside it.
+./build/bin/problemset package
+for package in build/problemset/packages/*/; do
+  ./build/bin/problemset check --package "$package"
+done
 # Every input path fuzzed briefly: each seed corpus replayed, each target a few seconds.
 bash fuzz/run.sh
+echo "all tests passed, plain and under the sanitizers; packages and fuzz targets proven"
