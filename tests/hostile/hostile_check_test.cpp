@@ -89,8 +89,8 @@ TEST(hostile_check, every_hostile_submission_gets_its_verdict_and_leaves_nothing
     double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     // The limit is 0.5 s (no accepted run comes near it), so 0.75 s of CPU
-    // time is TLE, and the wall-clock guard is at 4.25 s (batch) and 5 s
-    // (interactive); the slow runs overlap on two workers.
+    // time is TLE, and the wall-clock guard a few seconds later stops the
+    // silent ones; the slow runs overlap on two workers.
     EXPECT_LT(took, 40.0);
     expect_runs(problem_of(check, "hostiletalk"),
                 {
