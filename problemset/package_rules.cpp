@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <yaml-cpp/yaml.h>
@@ -53,14 +52,33 @@ bool exempt_from_text_rules(const std::string& rel) {
            ((rel.rfind("data/valid_output/", 0) == 0 || rel.rfind("data/invalid_output/", 0) == 0) && ends(".out"));
 }
 
+bool alphanumeric(char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+}
+
+// ^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$, the format's rule for every file and
+// folder name, tested by hand: short and plain, and free of <regex>.
+bool valid_entry_name(const std::string& name) {
+    if (name.empty() || name.size() > 255) return false;
+    if (!alphanumeric(name[0]) && name[0] != '_') return false;
+    return std::all_of(name.begin() + 1, name.end(),
+                       [](char ch) { return alphanumeric(ch) || ch == '_' || ch == '.' || ch == '-'; });
+}
+
+// ^[a-z0-9]+$, the rule for a package folder's name.
+bool valid_package_name(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+    });
+}
+
 void check_names_and_text(rule_checker& c) {
-    static const std::regex name_rule("^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$");
     std::vector<fs::path> entries;
     for (const auto& entry : fs::recursive_directory_iterator(c.root)) entries.push_back(entry.path());
     std::sort(entries.begin(), entries.end());
     for (const fs::path& path : entries) {
         std::string rel = c.rel(path);
-        if (!std::regex_match(path.filename().string(), name_rule))
+        if (!valid_entry_name(path.filename().string()))
             c.breach(rel, "the name breaks ^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$");
         if (fs::is_symlink(path)) {
             c.breach(rel, "a symbolic link");
@@ -194,7 +212,7 @@ std::vector<std::string> package_rule_breaches(const std::string& folder) {
     std::error_code ec;
     if (!fs::is_directory(c.root, ec)) return {folder + ": no such folder"};
     std::string slug = c.root.filename().string();
-    if (!std::regex_match(slug, std::regex("^[a-z0-9]+$")))
+    if (!valid_package_name(slug))
         c.breach(slug, "a package folder's name is only a-z and 0-9");
 
     check_names_and_text(c);
