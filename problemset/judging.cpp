@@ -24,8 +24,11 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
 }
 
 std::string quoted(std::string_view token) {
-    if (token.size() > 40) return "'" + std::string(token.substr(0, 40)) + "...'";
-    return "'" + std::string(token) + "'";
+    std::string text = "'";
+    text += token.substr(0, 40);
+    if (token.size() > 40) text += "...";
+    text += '\'';
+    return text;
 }
 
 std::optional<uint64_t> number_at(std::string_view text, size_t& at) {

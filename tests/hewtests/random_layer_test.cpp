@@ -14,13 +14,19 @@ namespace {
 
 std::string six_draws(const std::function<long long()>& draw) {
     std::string text;
-    for (int i = 0; i < 6; ++i) text += (i ? " " : "") + std::to_string(draw());
+    for (int i = 0; i < 6; ++i) {
+        if (i) text += ' ';
+        text += std::to_string(draw());
+    }
     return text;
 }
 
 std::string joined(const std::vector<int>& values) {
     std::string text;
-    for (size_t i = 0; i < values.size(); ++i) text += (i ? " " : "") + std::to_string(values[i]);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) text += ' ';
+        text += std::to_string(values[i]);
+    }
     return text;
 }
 
