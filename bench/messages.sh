@@ -159,16 +159,24 @@ echo "gap = worst case / predicted - 1. Counts are deterministic: one run each (
 echo
 echo "| Solver | Model | n | h | Mean | Max | Predicted | Gap |"
 echo "|---|---|---|---|---|---|---|---|"
-awk '{
+awk -v big_L="$big_L" '{
   basis = $10; for (i = 11; i <= NF; i++) basis = basis " " $i
+  if ($6 == "bound") basis = basis " (bound)"
+  if ($4 != big_L) basis = basis ", L = " $4
   gap = $8 / $5 - 1
-  printf "| %s | %s%s | %d | %d | %.1f | %d | %.0f | %+.1f%% |\n", $1, basis, ($6 == "bound" ? " (bound)" : ""), $2, $3, $7, $8, $5, 100 * gap
+  printf "| %s | %s | %d | %d | %.1f | %d | %.0f | %+.1f%% |\n", $1, basis, $2, $3, $7, $8, $5, 100 * gap
 }' "$results"
 echo
 echo "The adaptive solver's doubling-probe override applies only at n = 350 with L <= 6000 and n = 300"
 echo "with L <= 5000; the sweep meets it only at its extra point n = 300, h = 10^4, played with L = 5000"
 echo "(probe) and L = 5001 (priced strategy) on the same file. The probe has no cost formula of its own;"
 echo "its prediction is the at most about 2 log2(h) + 1 cuts per item of the same procedure alone."
+probe=$(awk -v big_L="$big_L" '$1 == "hew_adaptive" && $4 != big_L && $8 - 1 > $4 { print $4, $8 }' "$results")
+if [ -n "$probe" ]; then
+  read -r probe_L probe_max <<<"$probe"
+  echo "On these heights, mostly near h, the probe is no saving: at L = $probe_L its worst test case took"
+  echo "$probe_max messages (the judge's count $((probe_max - 1))), above that L, against the priced strategy's row at L = $((probe_L + 1))."
+fi
 echo
 
 # Largest gap per solver: for a bound, the largest ratio (it must stay <= 1);
@@ -178,22 +186,29 @@ awk '{
   r = $8 / $5; d = (r >= 1 ? r - 1 : 1 / r - 1)
   key = ($6 == "bound" ? r : d)
   points[$1]++
+  if (!($1 in lo) || r < lo[$1]) lo[$1] = r
+  if (!($1 in hi) || r > hi[$1]) hi[$1] = r
   if (!($1 in best) || key > best[$1]) { best[$1] = key; line[$1] = $0 }
-} END { for (s in line) print points[s], line[s] }' "$results" | sort -k2,2 >"$worst"
+} END { for (s in line) printf "%d %.3f-%.3f %s\n", points[s], lo[s], hi[s], line[s] }' "$results" | sort -k3,3 >"$worst"
 
 echo "Largest gap per solver (for a bound: the largest measured / bound, which must not pass 1):"
 echo
-echo "| Solver | Model | Kind | Points | Where | Worst case | Predicted | Ratio |"
-echo "|---|---|---|---|---|---|---|---|"
-while read -r points s n h L pred kind mean max _ basis; do
-  printf '| %s | %s | %s | %s | n=%s h=%s | %s | %.0f | %s |\n' \
-    "$s" "$basis" "$kind" "$points" "$n" "$h" "$max" "$pred" "$(ratio_up "$max" "$pred")"
+echo "| Solver | Model (at that point) | Kind | Points | Ratios seen | Largest gap at | Worst case | Predicted | Ratio |"
+echo "|---|---|---|---|---|---|---|---|---|"
+while read -r points range s n h L pred kind mean max _ basis; do
+  printf '| %s | %s | %s | %s | %s | n=%s h=%s | %s | %.0f | %s |\n' \
+    "$s" "$basis" "$kind" "$points" "$range" "$n" "$h" "$max" "$pred" "$(ratio_up "$max" "$pred")"
 done <"$worst"
-overall=$(awk '{ r = $8 / $5; d = (r >= 1 ? r - 1 : 1 / r - 1)
-  if (d > best) { best = d; w = sprintf("%s at n=%d, h=%d: %d against %.0f (ratio %.3f)", $1, $2, $3, $8, $5, r) } }
-  END { print w }' "$results")
+# Overall, the two directions apart: above the model is what a limit set
+# from it would miss; below it is only room left unused.
+overall() { # above|below
+  awk -v way="$1" '{ r = $8 / $5; d = (way == "above" ? r : 1 / r)
+    if (d > best) { best = d; c = int(r * 1000); if (c < r * 1000) c++
+      w = sprintf("%s at n=%d, h=%d: %d against %.0f (ratio %.3f)", $1, $2, $3, $8, $5, c / 1000) } }
+    END { print w }' "$results"
+}
 echo
-echo "Largest relative gap overall: $overall."
+echo "Largest relative gap overall, above the model: $(overall above); below it: $(overall below)."
 echo
 
 not_played=$(awk -v b="$bound_cap" -v e="$estimate_cap" '$5 != "-" && 5 * $5 > ($6 == "bound" ? b : e) { k[$1] = k[$1] " " $2 "/" $3 }
@@ -222,7 +237,7 @@ awk '{ print $1, $2, $3, $5, $8 }' "$results" | "$bin/messages_chart" >"$out/mes
 echo "Chart: \`$out/messages.svg\` (measured against predicted, and the factor over the model against n·h)."
 echo
 
-while read -r _ s n h L pred kind mean max _ basis; do
+while read -r _ _ s n h L pred kind mean max _ basis; do
   target="-"
   [ "$kind" = "bound" ] && target="1.0"
   summary_row "messages per case, $s, largest gap (n=$n, h=$h)" "$max messages/case" \
