@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
 
 namespace {
 
@@ -17,28 +19,43 @@ struct node {
 };
 
 // The trie: one growable array of nodes, index 0 the root, a new node's
-// index the array's length when it is appended. It grows with realloc
-// rather than as a std::vector: nodes are plain data, and for a large array
-// the C library moves the pages instead of copying them and touching fresh
-// ones, which halves the cost of building a large trie.
+// index the array's length when it is appended.
+//
+// The array lives in blocks aligned to 2 MiB and marked for huge pages. A
+// large trie is written once node by node and then walked at random; with
+// 4 KiB pages every fresh page costs a fault and almost every step of a walk
+// misses the TLB, and both dominate the run. With 2 MiB pages (where the
+// kernel grants them) the faults are 512 times fewer and the whole array is
+// in reach of the TLB (bench/README.md has the figures). Growing copies the
+// nodes into a new block, since a block moved by realloc would lose its
+// 2 MiB alignment; the copies add up to less than the final array.
 struct trie_array {
     node* nodes = nullptr;
     std::size_t size = 0;
     std::size_t capacity = 0;
 };
 
+constexpr std::size_t huge_page = std::size_t(1) << 21;
+
 // Appends a node with no child and returns its index. Running out of memory
 // ends the program with status 1 and no further output.
 std::int32_t append_node(trie_array& trie) {
     if (trie.size == trie.capacity) {
-        // Room for 65,536 nodes (6.5 MiB) at first: a trie of short patterns
-        // never moves. Not more, so that a judge limiting address space still
-        // runs a tiny input.
-        std::size_t grown = trie.capacity == 0 ? std::size_t(1) << 16 : 2 * trie.capacity;
-        void* moved = std::realloc(trie.nodes, grown * sizeof(node));
-        if (moved == nullptr) std::exit(1);
-        trie.nodes = static_cast<node*>(moved);
-        trie.capacity = grown;
+        // Room for 65,536 nodes (6.5 MiB, rounded up to 8 MiB) at first: a
+        // trie of short patterns never moves. Not more, so that a judge
+        // limiting address space still runs a tiny input.
+        std::size_t wanted = trie.capacity == 0 ? std::size_t(1) << 16 : 2 * trie.capacity;
+        if (wanted > (SIZE_MAX - huge_page) / sizeof(node)) std::exit(1);
+        std::size_t bytes = (wanted * sizeof(node) + huge_page - 1) / huge_page * huge_page;
+        node* grown = static_cast<node*>(std::aligned_alloc(huge_page, bytes));
+        if (grown == nullptr) std::exit(1);
+#ifdef MADV_HUGEPAGE
+        madvise(grown, bytes, MADV_HUGEPAGE);
+#endif
+        if (trie.size != 0) std::memcpy(grown, trie.nodes, trie.size * sizeof(node));
+        std::free(trie.nodes);
+        trie.nodes = grown;
+        trie.capacity = bytes / sizeof(node);
     }
     for (std::int32_t& child : trie.nodes[trie.size].next) child = -1;
     return static_cast<std::int32_t>(trie.size++);
