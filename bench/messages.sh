@@ -78,6 +78,22 @@ make_input 300 10000
 echo "hew_adaptive 300 10000 5000" >>"$plan"
 echo "hew_adaptive 300 10000 5001" >>"$plan"
 
+# The adaptive solver's pricing, as recomputed here, must give the priced
+# examples the pricing rules are documented with; a model that does not is
+# no yardstick.
+model_check=$(printf '%s\n' "hew_adaptive 1 1 0" "hew_adaptive 10 4 0" "hew_adaptive 8 4 0" \
+    "hew_adaptive 1000 100 0" "hew_adaptive 2 1000000000 0" "hew_adaptive 1000 10000 0" \
+    "hew_adaptive 100 1000000 0" "hew_adaptive 300 1000000000 5001" |
+  "$bin/messages_model" | awk '{ printf "%s %s;", $1, $3 }')
+expected_check="0.0 halving_cuts;18.0 unit_sweep;16.0 unit_sweep;1200.0 unit_sweep;59.0 halving_cuts;"
+expected_check+="3413.0 root_bands;1743.0 step_bands;7723.0 step_bands;"
+if [ "$model_check" != "$expected_check" ]; then
+  echo "## Messages per test case against the cost model"
+  echo
+  echo "Not run: the model's prices differ from the documented examples (got: $model_check)."
+  exit 1
+fi
+
 # plan + model: "solver n h L predicted kind basis..." or "solver n h L - domain why"
 "$bin/messages_model" <"$plan" | paste -d' ' "$plan" - >"$work/predicted.txt"
 
@@ -133,8 +149,8 @@ while read -r s n h L pred kind basis; do
     }
     /^judge exit / { status = $3 }
     END {
-      if (cases == 5 && ok == 5 && status == 0) printf "%.1f %d ok", sum / ok, max
-      else { sub(/^case /, "case ", bad); printf "- - %s", (bad == "" ? "judge exit " status : bad) }
+      if (cases == 5 && ok == 5 && status == "0") printf "%.1f %d ok", sum / ok, max
+      else printf "- - %s", (bad == "" ? "judge exit " status : bad)
     }' "$log")
   read -r mean max status <<<"$summary"
   if [ "$mean" = "-" ]; then
