@@ -8,9 +8,9 @@
 #     (wheelrank), the node array of this input's trie (tilecheck_trie), the
 #     table of powers (tilecheck_hash), the output lines (sigilcensus).
 # Every answer is checked once before timing (an independent count for the
-# tag counter, the two string query solvers against each other, the known
-# values of the numeric problem); a wrong answer or a failed run fails the
-# section. Figures are CPU times (user + system): the steadier figure on a
+# tag counter, the two string query solvers against each other, a reference
+# computed another way for wheelrank, the known value of the numeric
+# problem); a wrong answer or a failed run fails the section. Figures are CPU times (user + system): the steadier figure on a
 # shared machine.
 #
 #   bash bench/batch.sh targets
@@ -19,7 +19,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 programs=(sigilcensus wheelrank tilecheck_trie tilecheck_hash rangeseek_1)
-helpers=(bench_make_input bench_measure bench_trie_size
+helpers=(bench_make_input bench_measure bench_trie_size bench_wheel_reference
          floor_one_word floor_tag_lines floor_word_list floor_word_table
          floor_tile_input floor_trie_nodes floor_power_table floor_three_numbers)
 
@@ -78,9 +78,9 @@ for kind in tile_short tile tile_binary; do
   trie_nodes[$kind]=$("$bin/bench_trie_size" <"$inputs/$kind.txt")
 done
 
-# wheelrank: one number; checked to be one, its value only by the tests.
+# wheelrank against a reference that moves one word at a time.
 "$bin/wheelrank" <"$inputs/wheel.txt" >"$work/wheel.out" || fail "wheelrank failed"
-grep -qx '[0-9]*' "$work/wheel.out" || fail "wheelrank printed no number"
+"$bin/bench_wheel_reference" <"$inputs/wheel.txt" | cmp -s - "$work/wheel.out" || fail "wheelrank answers wrong on wheel"
 
 # The numeric problem at n = 10^18: the problem's own worked value.
 [ "$("$bin/rangeseek_1" <"$inputs/range.txt")" = 566666666666666666 ] || fail "rangeseek_1 answers wrong on range"
