@@ -9,13 +9,9 @@
 
 random_t rnd;
 
-namespace {
-
-constexpr std::uint64_t lcg_multiplier = 0x5DEECE66DULL;
-constexpr std::uint64_t lcg_addend = 0xBULL;
-constexpr std::uint64_t lcg_mask = (1ULL << 48) - 1;
-
-} // namespace
+using testlib_detail::lcg_addend;
+using testlib_detail::lcg_mask;
+using testlib_detail::lcg_multiplier;
 
 void quitf(TResult result, const char* format, ...) {
     va_list args;
@@ -49,48 +45,17 @@ void random_t::set_seed(int argc, char* argv[]) {
     seed = value & lcg_mask;
 }
 
-std::uint64_t random_t::next_bits(int bits) {
-    if (bits <= 48) {
-        seed = (seed * lcg_multiplier + lcg_addend) & lcg_mask;
-        return seed >> (48 - bits);
-    }
-    if (bits > 63) quitf(_fail, "random_t::next_bits(int bits): bits must be at most 63");
-    const std::uint64_t left = next_bits(31) << 32;
-    const std::uint64_t right = next_bits(32);
-    return left ^ right;
-}
+namespace testlib_detail {
 
-int random_t::next(int n) {
-    if (n <= 0) quitf(_fail, "random_t::next(int n): n must be positive");
-    if ((n & -n) == n)
-        return static_cast<int>((static_cast<long long>(n) * static_cast<long long>(next_bits(31))) >> 31);
-    const long long limit = INT_MAX / n * static_cast<long long>(n);
-    long long bits;
-    do {
-        bits = static_cast<long long>(next_bits(31));
-    } while (bits >= limit);
-    return static_cast<int>(bits % n);
-}
+void fail_int_not_positive() { quitf(_fail, "random_t::next(int n): n must be positive"); }
 
-unsigned int random_t::next(unsigned int n) {
-    if (n >= static_cast<unsigned int>(INT_MAX))
-        quitf(_fail, "random_t::next(unsigned int n): n must be less INT_MAX");
-    return static_cast<unsigned int>(next(static_cast<int>(n)));
-}
+void fail_unsigned_too_large() { quitf(_fail, "random_t::next(unsigned int n): n must be less INT_MAX"); }
 
-long long random_t::next(long long n) {
-    if (n <= 0) quitf(_fail, "random_t::next(long long n): n must be positive");
-    const long long limit = LLONG_MAX / n * n;
-    long long bits;
-    do {
-        bits = static_cast<long long>(next_bits(63));
-    } while (bits >= limit);
-    return bits % n;
-}
+void fail_long_long_not_positive() { quitf(_fail, "random_t::next(long long n): n must be positive"); }
 
-int random_t::next(int from, int to) {
-    return static_cast<int>(next(static_cast<long long>(to) - from + 1) + from);
-}
+void fail_too_many_bits() { quitf(_fail, "random_t::next_bits(int bits): bits must be at most 63"); }
+
+} // namespace testlib_detail
 
 void registerGen(int argc, char* argv[], int random_generator_version) {
     if (random_generator_version != 1)

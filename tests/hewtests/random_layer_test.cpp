@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <numeric>
 #include <vector>
 
@@ -114,6 +115,70 @@ TEST(random_layer, empty_ranges_end_through_the_failure_exit) {
         SCOPED_TRACE(c.name);
         seed_rnd({"x"});
         EXPECT_EXIT(c.draw(), testing::ExitedWithCode(3), c.stderr_pattern);
+    }
+}
+
+// testlib's draws written out as its definition states them (limit, then
+// rejection, then the remainder), on a separate copy of the generator state.
+struct definition_draws {
+    std::uint64_t seed;
+
+    std::uint64_t bits(int count) {
+        if (count > 48) {
+            const std::uint64_t left = bits(31) << 32;
+            return left ^ bits(32);
+        }
+        seed = (seed * 0x5DEECE66DULL + 0xBULL) & ((1ULL << 48) - 1);
+        return seed >> (48 - count);
+    }
+    long long next_int(int n) {
+        if ((n & -n) == n) return (static_cast<long long>(n) * static_cast<long long>(bits(31))) >> 31;
+        const long long limit = INT_MAX / n * static_cast<long long>(n);
+        long long b;
+        do b = static_cast<long long>(bits(31));
+        while (b >= limit);
+        return b % n;
+    }
+    long long next_long_long(long long n) {
+        const long long limit = LLONG_MAX / n * n;
+        long long b;
+        do b = static_cast<long long>(bits(63));
+        while (b >= limit);
+        return b % n;
+    }
+};
+
+// The reference draws rarely reach the rejection loop. These bounds reject
+// often (just above a power of two) or at the edges of the range, so every
+// draw is compared, with the state after it, against the definition.
+TEST(random_layer, draws_follow_the_definition_where_rejections_are_frequent) {
+    const int int_bounds[] = {1, 2, 3, 6, 7, (1 << 30) + 1, (1 << 30) + (1 << 29), 1000000007, INT_MAX - 1, INT_MAX};
+    const long long long_bounds[] = {1,           3,  6, (1LL << 32) + 1, 1LL << 32, (1LL << 62) + 1,
+                                     (1LL << 62) + (1LL << 61), LLONG_MAX - 1, LLONG_MAX};
+    seed_rnd({"rejections"});
+    definition_draws reference{rnd.seed};
+    for (int n : int_bounds) {
+        for (int i = 0; i < 2000; ++i) {
+            ASSERT_EQ(rnd.next(n), reference.next_int(n)) << "next(int " << n << "), draw " << i;
+            ASSERT_EQ(rnd.seed, reference.seed);
+            // The unsigned overload is the int draw on the same bound.
+            if (n < INT_MAX) {
+                ASSERT_EQ(rnd.next(static_cast<unsigned>(n)), reference.next_int(n));
+            }
+        }
+    }
+    for (long long n : long_bounds) {
+        for (int i = 0; i < 2000; ++i) {
+            ASSERT_EQ(rnd.next(n), reference.next_long_long(n)) << "next(long long " << n << "), draw " << i;
+            ASSERT_EQ(rnd.seed, reference.seed);
+        }
+    }
+    const std::pair<int, int> ranges[] = {{INT_MIN, INT_MAX}, {INT_MIN, -1}, {-5, 5}, {7, 7}};
+    for (auto [from, to] : ranges) {
+        for (int i = 0; i < 2000; ++i) {
+            ASSERT_EQ(rnd.next(from, to), reference.next_long_long(static_cast<long long>(to) - from + 1) + from)
+                << "next(" << from << ", " << to << "), draw " << i;
+        }
     }
 }
 
