@@ -4,6 +4,7 @@
 #include "testlib.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <vector>
@@ -32,11 +33,35 @@ std::vector<int> height_list(int n) {
 
 void write_heights(const std::vector<int>& heights) { println(heights.begin(), heights.end()); }
 
+// The text of a gen_logsteps line, which is written value by value rather
+// than from a list: gathered in a fixed buffer and handed to std::cout when
+// the buffer fills and when the line ends, instead of one stream insertion per
+// value. A draw that fails ends the program at once; the values before it
+// must then be on the output already, as a writer of single values leaves
+// them, so the text is also handed on before any draw that may fail.
+struct logsteps_text {
+    static constexpr size_t capacity = 1 << 16;
+    char buffer[capacity];
+    size_t used = 0;
+
+    void pass_on() {
+        std::cout.write(buffer, static_cast<std::streamsize>(used));
+        used = 0;
+    }
+
+    // value, then the character that follows it (a space, or the line feed)
+    void add(int value, char after) {
+        if (capacity - used < 16) pass_on();
+        used = static_cast<size_t>(std::to_chars(buffer + used, buffer + capacity, value).ptr - buffer);
+        buffer[used++] = after;
+    }
+};
+
 // gen_logsteps after its entry check; count >= 1 here, so count / 2 stays >= 1
 // on every recursive call and the recursion ends.
-void logsteps_level(int count, int lo, int hi) {
+void logsteps_level(int count, int lo, int hi, logsteps_text& text) {
     if (count == 1) {
-        std::cout << hi << '\n';
+        text.add(hi, '\n');
         return;
     }
     const int m = count - count / 2; // (count + 1) / 2 without overflow
@@ -44,12 +69,15 @@ void logsteps_level(int count, int lo, int hi) {
     // it fits in 32 bits even when hi - lo itself would not.
     const long long span = static_cast<long long>(hi) - lo;
     const int step = static_cast<int>(span / 5);
+    const int top = static_cast<int>(lo + static_cast<long long>(step));
+    if (top < lo) text.pass_on(); // rnd.next(lo, top) fails on the empty range
     for (int k = 0; k < m; ++k) {
-        const int x = rnd.next(lo, static_cast<int>(lo + static_cast<long long>(step)));
+        const int x = rnd.next(lo, top);
+        if (x <= 0) text.pass_on(); // rnd.next(x) fails
         const int y = rnd.next(x);
-        std::cout << y << ' ';
+        text.add(y, ' ');
     }
-    logsteps_level(count / 2, static_cast<int>(hi - span / 3), hi);
+    logsteps_level(count / 2, static_cast<int>(hi - span / 3), hi, text);
 }
 
 } // namespace
@@ -107,7 +135,9 @@ void gen_curve(int n, int h) {
 
 void gen_logsteps(int count, int lo, int hi) {
     if (count < 1) quitf(_fail, "gen_logsteps: count must be at least 1, got %d", count);
-    logsteps_level(count, lo, hi);
+    static logsteps_text text;
+    logsteps_level(count, lo, hi, text);
+    text.pass_on();
 }
 
 void gen_power(int n, int h) {

@@ -68,11 +68,20 @@ inline std::uint64_t lcg_step(std::uint64_t& seed) {
 } // namespace testlib_detail
 
 inline std::uint64_t random_t::next_bits(int bits) {
-    if (bits <= 48) return testlib_detail::lcg_step(seed) >> (48 - bits);
-    if (bits > 63) testlib_detail::fail_too_many_bits();
-    // Two steps, the left half first.
-    const std::uint64_t left = next_bits(31) << 32;
-    const std::uint64_t right = next_bits(32);
+    using namespace testlib_detail;
+    if (bits <= 48) return lcg_step(seed) >> (48 - bits);
+    if (bits > 63) fail_too_many_bits();
+    // Two steps: the left half from the first state, the right half from the
+    // second. Both states are computed from the current one (two steps are
+    // one step with the multiplier squared), so the second need not wait for
+    // the first: the 64-bit draws, the generators' most frequent, are bound
+    // by this chain of multiplications.
+    constexpr std::uint64_t two_step_multiplier = lcg_multiplier * lcg_multiplier;
+    constexpr std::uint64_t two_step_addend = lcg_addend * lcg_multiplier + lcg_addend;
+    const std::uint64_t first = (seed * lcg_multiplier + lcg_addend) & lcg_mask;
+    seed = (seed * two_step_multiplier + two_step_addend) & lcg_mask;
+    const std::uint64_t left = (first >> (48 - 31)) << 32;
+    const std::uint64_t right = seed >> (48 - 32);
     return left ^ right;
 }
 

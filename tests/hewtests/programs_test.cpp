@@ -218,6 +218,33 @@ TEST(generators, failures_end_with_status_3_and_keep_the_lines_already_written) 
     }
 }
 
+// gen_logsteps writes value by value: when its draw x = 0 ends the run in the
+// middle of the line, the values before it stay on the output, each with its
+// space, and no line feed follows. (The reference runs only fail before the
+// first value.)
+TEST(generators, a_run_failing_inside_the_logsteps_line_keeps_its_values) {
+    struct partial_case {
+        const char* param_b;
+        size_t values;
+    };
+    // h = 50: the first level draws x from 0..10, so x = 0 comes early.
+    for (const partial_case& c : {partial_case{"1", 13}, partial_case{"9", 16}, partial_case{"10", 6}}) {
+        SCOPED_TRACE(c.param_b);
+        const auto run = run_program({"hewtests_mix", "40", "50", "0", c.param_b});
+        EXPECT_EQ(run.status, 3);
+        EXPECT_EQ(run.err, "FAIL random_t::next(int n): n must be positive\n");
+        ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 6) << "header and three test cases";
+        const std::string partial = run.out.substr(run.out.rfind('\n') + 1);
+        ASSERT_FALSE(partial.empty());
+        EXPECT_EQ(partial.back(), ' ');
+        const auto values = numbers_of(partial);
+        EXPECT_EQ(values.size(), c.values);
+        EXPECT_EQ(std::count(partial.begin(), partial.end(), ' '), static_cast<std::ptrdiff_t>(c.values));
+        // Each level's values lie below an x drawn at most 10 above its lower bound.
+        for (long long v : values) EXPECT_LE(v, 50);
+    }
+}
+
 // Runs a generator with its standard output going straight to a file and
 // returns the processor time it used (user + system), or -1 if it failed.
 // Reading 50 MB back through a pipe would cost the test far more than the
