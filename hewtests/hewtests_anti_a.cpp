@@ -15,8 +15,7 @@ void descending_run_test(int t, int n, int h) {
     // The run is kept in 64 bits: a height below the 32-bit range fails when
     // it is stored instead of wrapping around.
     long long cur = rnd.next(to_int_or_fail(static_cast<long long>(h) - 10, "h - 10"), h);
-    std::vector<int> row;
-    if (n > 0) row.reserve(static_cast<size_t>(n));
+    std::vector<int>& row = line_list(n);
     for (int i = 0; i < n; ++i) {
         row.push_back(to_int_or_fail(cur, "descending run height"));
         int g = rnd.next(5, 10);

@@ -19,8 +19,7 @@ void pool_test(int t, int n, int h) {
     }
     if (t % 2 == 0) pool.push_back(0);
     if (t % 3 == 0) pool.push_back(h);
-    std::vector<int> row;
-    if (n > 0) row.reserve(static_cast<size_t>(n));
+    std::vector<int>& row = line_list(n);
     // The pick is the unsigned one-argument draw; an empty pool fails there.
     for (int i = 0; i < n; ++i)
         row.push_back(pool[rnd.next(static_cast<unsigned int>(pool.size()))]);

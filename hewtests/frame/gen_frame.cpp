@@ -43,8 +43,13 @@ void write_header(const gen_params& params) {
     std::cout << params.param_b << std::endl;
 }
 
-int to_int_or_fail(long long value, const char* what) {
-    if (value < INT_MIN || value > INT_MAX)
-        quitf(_fail, "%s leaves the 32-bit range (%lld)", what, value);
-    return static_cast<int>(value);
+std::vector<int>& line_list(int n) {
+    static std::vector<int> list;
+    list.clear();
+    if (n > 0) list.reserve(static_cast<size_t>(n));
+    return list;
+}
+
+void fail_out_of_int_range(long long value, const char* what) {
+    quitf(_fail, "%s leaves the 32-bit range (%lld)", what, value);
 }

@@ -24,13 +24,6 @@ long long exact_isqrt(long long x) {
     return r;
 }
 
-// The list of one line, with room for its n heights up front.
-std::vector<int> height_list(int n) {
-    std::vector<int> heights;
-    if (n > 0) heights.reserve(static_cast<size_t>(n));
-    return heights;
-}
-
 void write_heights(const std::vector<int>& heights) { println(heights.begin(), heights.end()); }
 
 // The text of a gen_logsteps line, which is written value by value rather
@@ -83,13 +76,13 @@ void logsteps_level(int count, int lo, int hi, logsteps_text& text) {
 } // namespace
 
 void gen_rnd(int n, int h) {
-    std::vector<int> heights = height_list(n);
+    std::vector<int>& heights = line_list(n);
     for (int i = 0; i < n; ++i) heights.push_back(rnd.next(0, h));
     write_heights(heights);
 }
 
 void gen_plateau(int n, int h) {
-    std::vector<int> heights = height_list(n);
+    std::vector<int>& heights = line_list(n);
     const int w = plateau_width(n, h);
     const int half = h / 2;
     for (int i = 0; i < n; ++i) {
@@ -105,7 +98,7 @@ void gen_plateau(int n, int h) {
 }
 
 void gen_2_plateaus(int n, int h) {
-    std::vector<int> heights = height_list(n);
+    std::vector<int>& heights = line_list(n);
     const int w = plateau_width(n, h);
     for (int i = 0; i < n; ++i) {
         const int r = rnd.next(n);
@@ -120,7 +113,7 @@ void gen_2_plateaus(int n, int h) {
 }
 
 void gen_curve(int n, int h) {
-    std::vector<int> heights = height_list(n);
+    std::vector<int>& heights = line_list(n);
     // The last item has i = n - 1; beyond h the radicand h^2 - i^2 is negative.
     if (n >= 1 && n - 1 > h)
         quitf(_fail, "gen_curve: needs n - 1 <= h, got n = %d, h = %d (negative square-root argument)", n, h);
@@ -141,7 +134,7 @@ void gen_logsteps(int count, int lo, int hi) {
 }
 
 void gen_power(int n, int h) {
-    std::vector<int> heights = height_list(n);
+    std::vector<int>& heights = line_list(n);
     // h = -1 divides by zero; below that and from 2^30 on, the doubling is no
     // longer a 32-bit power-of-two sequence modulo h + 1.
     if (n >= 1 && (h < 0 || h >= (1 << 30)))
@@ -160,7 +153,7 @@ void gen_square(int n, int h) {
     const int halfn = n / 2;
     // Sums are taken in 64 bits: their true values decide the branch, and the
     // heights stored from them are below h in magnitude.
-    std::vector<int> heights = height_list(n);
+    std::vector<int>& heights = line_list(n);
     if (halfn < q) {
         const long long s = static_cast<long long>(q) - halfn;
         long long v = 1;
@@ -181,7 +174,7 @@ void gen_square(int n, int h) {
 }
 
 void gen_large(int n, int h, int d) {
-    std::vector<int> heights = height_list(n);
+    std::vector<int>& heights = line_list(n);
     if (n >= 1) {
         const int low = to_int_or_fail(static_cast<long long>(h) - d, "gen_large: h - d");
         for (int i = 0; i < n; ++i) heights.push_back(rnd.next(low, h));
@@ -203,7 +196,7 @@ void gen_levels(int n, int h) {
         const int high = to_int_or_fail(static_cast<long long>(j) * h / (k - 1), "gen_levels: level bound");
         level[static_cast<size_t>(j - 1)] = rnd.next(low, high);
     }
-    std::vector<int> heights = height_list(n);
+    std::vector<int>& heights = line_list(n);
     for (int i = 0; i + 2 < n; ++i) {
         const int idx = rnd.next(k);
         const int spread = (h / k) / 20;
