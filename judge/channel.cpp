@@ -53,13 +53,18 @@ read_status read_line(line_reader& reader, clock::time_point deadline, std::stri
             scanned -= reader.start;
             reader.start = 0;
         }
-        if (!wait_ready(reader.fd, POLLIN, deadline)) return read_status::timed_out;
+        // Past the deadline the poll takes its one last look, as it does without the alarm.
+        if (!reader.blocking || clock::now() >= deadline) {
+            if (!wait_ready(reader.fd, POLLIN, deadline)) return read_status::timed_out;
+        }
         char chunk[1 << 16];
         ssize_t got = ::read(reader.fd, chunk, sizeof chunk);
         if (got > 0) {
             reader.buffer.append(chunk, static_cast<size_t>(got));
         } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
             reader.at_end = true;
+        } else if (errno == EAGAIN) {
+            reader.blocking = false; // a non-blocking descriptor: wait with poll from now on
         }
     }
 }

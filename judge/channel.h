@@ -17,6 +17,10 @@ struct line_reader {
     std::string buffer; // bytes read but not yet handed out, from `start` on
     size_t start = 0;
     bool at_end = false; // the solver closed its output
+    // True when a read blocked on fd is sure to end by the deadline (a
+    // deadline alarm is armed in this thread, or there is no deadline): the
+    // reader then reads at once instead of polling first.
+    bool blocking = false;
 };
 
 enum class read_status {

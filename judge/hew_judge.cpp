@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
         std::string pin_error;
         if (judge::pin_to_current_core(pin_error) < 0) std::cerr << "hew_judge: " << pin_error << ", running unpinned\n";
     }
+    // The exchange is kept only to be written out; the printed report does not use it.
+    options.keep_transcript = false;
     judge::run_report report = judge::run_judge(*file, solver, options);
     std::cout << judge::format_report(report);
     return report.passed() ? 0 : 1;

@@ -68,6 +68,10 @@ struct judge_options {
     // still those of the file.
     std::optional<std::string> raw_header;
     std::string transcript_path; // when non-empty, the exchange is also written there
+    // Whether run_report::transcript is filled when transcript_path is empty.
+    // A caller that never reads it says no: on a run of a million messages it
+    // is two million strings kept to the end for nothing.
+    bool keep_transcript = true;
     // Limits of the solver's process, unset: none. CPU time is RLIMIT_CPU
     // (whole seconds, rounded up) and the measured time compared with it;
     // memory is RLIMIT_AS, so an allocation past it fails in the solver.

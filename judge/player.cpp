@@ -6,6 +6,7 @@
 // its owner as soon as the run is over.
 #include "channel.h"
 #include "child_process.h"
+#include "deadline_alarm.h"
 #include "height_store.h"
 #include "judge.h"
 #include "message.h"
@@ -42,7 +43,15 @@ struct play_state {
     uint32_t current = 0;      // index of the case being played
     uint64_t run_messages = 0; // every line received, answers included
     bool over = false;
+    bool keep_transcript = true;
 };
+
+// Adds a line to the transcript, when one is kept: "< " for a line sent,
+// "> " for a line received.
+void record(play_state& s, const char* prefix, const std::string& line) {
+    if (!s.keep_transcript) return;
+    s.report.transcript.push_back(prefix + line);
+}
 
 case_report& current_case(play_state& s) { return s.report.cases[s.current]; }
 
@@ -78,7 +87,7 @@ void on_timeout(play_state& s) {
 
 // Sends one line; a solver that has gone away or stopped reading ends the run.
 void send(play_state& s, const std::string& line) {
-    s.report.transcript.push_back("< " + line);
+    record(s, "< ", line);
     write_status w = write_line(s.conn.to_solver, line, s.deadline);
     if (w == write_status::closed) end_run(s, case_verdict::solver_ended, "the solver closed its input");
     if (w == write_status::timed_out) on_timeout(s);
@@ -116,7 +125,7 @@ void judge_answer(play_state& s, uint64_t sum) {
 }
 
 void handle_message(play_state& s, const std::string& line) {
-    s.report.transcript.push_back("> " + line);
+    record(s, "> ", line);
     ++s.run_messages;
     message m = parse_message(line);
     case_report& c = current_case(s);
@@ -166,11 +175,11 @@ void play(play_state& s) {
             end_run(s, case_verdict::solver_ended, "the solver closed its output before answering");
             break;
         case read_status::partial:
-            s.report.transcript.push_back("> " + line);
+            record(s, "> ", line);
             stop_with(s, case_verdict::protocol_error, "message not ended by a line feed: \"" + line + "\"");
             break;
         case read_status::too_long:
-            s.report.transcript.push_back("> " + shortened(s.reader.buffer.substr(s.reader.start)));
+            record(s, "> ", shortened(s.reader.buffer.substr(s.reader.start)));
             s.reader.buffer.clear();
             s.reader.start = 0;
             stop_with(s, case_verdict::protocol_error,
@@ -187,7 +196,7 @@ void keep_line_after_end(play_state& s, const std::string& line) {
         s.reader.at_end = true;
         return;
     }
-    s.report.transcript.push_back("> " + line);
+    record(s, "> ", line);
 }
 
 // After the run: the solver gets end of input, its further output is read
@@ -276,12 +285,17 @@ void play_over(const test_file& file, const connection& conn, child_process* chi
     // A solver that went away must be a write error, hence a verdict, not
     // the end of the judge.
     std::signal(SIGPIPE, SIG_IGN);
-    play_state s{file, options, report, conn, child, {}, {}, {}, 0, 0, 0, false};
+    play_state s{file, options, report, conn, child, {}, {}, {}, 0, 0, 0, false, true};
+    s.keep_transcript = options.keep_transcript || !options.transcript_path.empty();
     ::fcntl(conn.to_solver, F_SETFL, ::fcntl(conn.to_solver, F_GETFL) | O_NONBLOCK);
     s.reader.fd = conn.from_solver;
     s.deadline = deadline_after(options.wall_seconds);
 
+    deadline_alarm alarm;
+    s.reader.blocking = arm_deadline_alarm(alarm, s.deadline);
     play(s);
+    disarm_deadline_alarm(alarm);
+    s.reader.blocking = false; // what follows reads in short slices of its own
     report.all_accepted = true;
     for (const auto& c : report.cases) report.all_accepted = report.all_accepted && c.verdict == case_verdict::accepted;
     if (!child) {

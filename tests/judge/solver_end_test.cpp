@@ -4,6 +4,8 @@
 #include "judge_scenario.h"
 
 #include <chrono>
+#include <csignal>
+#include <pthread.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +50,26 @@ TEST(solver_end, hanging_solver_is_killed_at_the_wall_time) {
         EXPECT_EQ(report.solver_end, "killed at the wall-time limit") << c.name;
         EXPECT_FALSE(report.passed()) << c.name;
     }
+}
+
+// The judge waits for a line with a blocking read that a timer signal ends at
+// the deadline; a caller whose thread blocks every signal must not turn that
+// into a wait without end, and gets its signal mask back as it was.
+TEST(solver_end, wall_time_holds_when_the_caller_blocks_every_signal) {
+    sigset_t all, before, blocked, after;
+    sigfillset(&all);
+    ASSERT_EQ(pthread_sigmask(SIG_SETMASK, &all, &before), 0);
+    pthread_sigmask(SIG_SETMASK, nullptr, &blocked); // all but those the C library keeps for itself
+    judge::judge_options options;
+    options.wall_seconds = 0.3;
+    auto start = std::chrono::steady_clock::now();
+    auto report = play(fake::shell("read header; echo '? 1'; read r; sleep 30"), two_cases, options);
+    double took = seconds_since(start);
+    pthread_sigmask(SIG_SETMASK, &before, &after);
+    EXPECT_LT(took, 2.0);
+    EXPECT_EQ(report.cases[0].verdict, case_verdict::time_limit);
+    EXPECT_EQ(report.solver_end, "killed at the wall-time limit");
+    for (int sig = 1; sig <= SIGRTMAX; ++sig) EXPECT_EQ(sigismember(&after, sig), sigismember(&blocked, sig)) << "signal " << sig;
 }
 
 TEST(solver_end, time_limit_is_named_in_the_case) {
