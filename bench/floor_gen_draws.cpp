@@ -2,7 +2,8 @@
 // test-case line, as many draws from the project's random layer as the
 // generator makes for that line, of the same kinds (two-bound draws, one-
 // argument int draws, unsigned draws, the falling bounds of a shuffle) and
-// over ranges of the same size. The values go into a checksum, so the draws
+// over ranges of similar sizes (a band draw of the plateau is always drawn
+// over its high third, every logsteps bound over the first level's). The values go into a checksum, so the draws
 // cannot be optimised away; they do not decide the output, which comes from
 // the number file as in floor 1. n and h are read from line 2 of that file.
 //
