@@ -167,7 +167,10 @@ std::string render_export(const export_plan& plan, const export_request& request
     for (const auto& k : standard) text += k + "\n";
     for (const auto& k : other) text += k + "\n";
     auto add = [&](const std::vector<fs::path>& files) {
-        for (const auto& f : files) text += "\n" + render_piece(f, tree);
+        for (const auto& f : files) {
+            text += '\n';
+            text += render_piece(f, tree);
+        }
     };
     add(plan.headers);
     add(plan.library_sources);

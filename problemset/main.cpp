@@ -12,6 +12,7 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -66,6 +67,12 @@ int main(int argc, char** argv) {
 
     check_options options;
     std::vector<problem_spec> problems;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            std::fputs(usage_text, stdout);
+            return 0;
+        }
+    }
     try {
         options = parse_command_line(std::vector<std::string>(argv + 1, argv + argc), defaults);
     } catch (const input_error& e) {

@@ -12,12 +12,14 @@ const char* const usage_text =
     "  --html FILE      where the HTML report goes (default: WORK/report.html)\n"
     "  --problems DIR   the problems folder\n"
     "  --work DIR       where generated data, answers, outputs and the report go\n"
+    "  --quiet          no progress line while it runs\n"
     "       problemset check --package DIR [--jobs N] [--work DIR]\n"
     "  checks a written package using only what is inside it\n"
     "       problemset package [PROBLEM...] [--out DIR] [--exporter PROGRAM] [--bin DIR] [--jobs N]\n"
     "                          [--problems DIR] [--work DIR]\n"
     "  --out DIR        where the packages go (default: WORK/packages): DIR/<slug>/ and DIR/<slug>.zip\n"
     "  --exporter PROG  the single-file exporter (default: BIN/single_source)\n"
+    "       problemset --help  shows this text\n"
     "exit status: 0 all passed, 1 something failed, 2 bad input (nothing run)\n";
 
 check_options parse_command_line(const std::vector<std::string>& words, const check_options& defaults) {

@@ -301,7 +301,12 @@ std::string format_summary(const check_record& check) {
     double generation = 0, validation = 0, runs = 0;
     size_t failed = 0;
     for (const problem_record& problem : check.problems) {
-        std::string line = pad(problem.slug, slug_width + 2) + (problem.passed ? "passed" : "FAILED");
+        // Each problem's own time split, so that a slow check shows which
+        // problem and which stage to look at.
+        std::string line = pad(problem.slug, slug_width + 2) + (problem.passed ? "passed" : "FAILED") +
+                           "  generation " + cell_seconds(problem.generation_seconds) + " s, validation " +
+                           cell_seconds(problem.validation_seconds) + " s, runs " +
+                           cell_seconds(problem.run_seconds) + " s";
         std::string counts = failure_counts(problem);
         if (!counts.empty()) line += "  " + counts;
         out += line + "\n";

@@ -63,5 +63,17 @@ TEST(BadInput, ExitsTwoNamingFileAndLineAndRunsNothing) {
     }
 }
 
+// --help anywhere on the line shows the usage on standard output and runs
+// nothing, even beside words that would otherwise be refused.
+TEST(BadInput, HelpShowsUsageAndRunsNothing) {
+    scratch s;
+    auto run = test_support::run_program({test_support::bin_path("problemset"), "check", "--fast", "--help", "--work",
+                                          s.work.string()},
+                                         "", 60);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("usage: problemset check"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(s.work));
+}
+
 } // namespace
 } // namespace problemset_tests

@@ -199,8 +199,12 @@ TEST(ReportText, SummaryCountsFailuresSplitsTimeAndConcludes) {
     check.problems[1].run_seconds = 10;
     check.seconds = 45;
     const std::string text = problemset::format_summary(check);
-    EXPECT_NE(line_starting(text, "hew ").find("passed"), std::string::npos) << text;
-    EXPECT_NE(line_starting(text, "triplan ").find("FAILED  no time limit"), std::string::npos) << text;
+    EXPECT_NE(line_starting(text, "hew ").find("passed  generation 2.00 s, validation 1.00 s, runs 30.0 s"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(line_starting(text, "triplan ").find("FAILED  generation 0.00 s, validation 0.00 s, runs 10.0 s  no time limit"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("wall time 45.0 s: generation 2.00 s, validation 1.00 s, runs 40.0 s, other 2.00 s"),
               std::string::npos)
         << text;
