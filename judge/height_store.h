@@ -7,7 +7,7 @@
 // sizes of the blocks before it and searches inside it; a cut moves one key
 // from one block to another. Everything touched lies in a few contiguous
 // arrays, where a balanced tree would take a cache miss at every one of its
-// levels (at n = 65,000 the tree was a tenth of the whole round trip).
+// levels (at n = 65,000 the tree took 9% of the run's samples, judge and solver together).
 #pragma once
 
 #include <cstddef>

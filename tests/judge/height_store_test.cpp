@@ -1,4 +1,4 @@
-// The order-statistics store against a plain scan, over random cuts with
+// The block store against a plain scan, over random cuts with
 // many ties (heights drawn from a small range).
 #include "height_store.h"
 
