@@ -7,14 +7,15 @@
 #   bash bench/roundtrip.sh run       # BENCH_BIN, BENCH_OUT, BENCH_RUNS (default 7)
 #
 # Two test files from hewtests_bulk with fixed command lines (written once to
-# $BENCH_OUT/inputs/ and reused): one that hew_bitwise plays with 10^5
-# cuts, one that hew_adaptive plays with about 1.15·10^5 count queries and cuts
-# (10^6 each with ROUNDTRIP_SIZE=full). Each is
+# $BENCH_OUT/inputs/ and reused): one that hew_bitwise plays with 10^6
+# cuts, one that hew_adaptive plays with about 10^6 count queries and cuts
+# (a tenth of that with ROUNDTRIP_SIZE=small, for a quick look). Each is
 # played by hew_judge on one core (its default pinning) and on any core
 # (--no-pin), next to floor_pingpong doing as many round trips pinned to one
 # core and unpinned. The runs of a round are interleaved so that a swing of
 # the machine's load hits judge and floor alike; each figure is the median
-# wall time of BENCH_RUNS rounds.
+# wall time of ROUNDTRIP_RUNS rounds (default: BENCH_RUNS, at most 3, since
+# a round of eight runs of 10^6 messages takes minutes on a small machine).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,6 +34,8 @@ fi
 : "${BENCH_BIN:?BENCH_BIN must name the folder of the built programs}"
 : "${BENCH_OUT:?BENCH_OUT must name the folder for results}"
 runs=${BENCH_RUNS:-7}
+[ "$runs" -le 3 ] || runs=3
+runs=${ROUNDTRIP_RUNS:-$runs}
 bin=$BENCH_BIN
 inputs=$BENCH_OUT/inputs
 work=$BENCH_OUT/roundtrip
@@ -56,13 +59,12 @@ make_input() {
 # queries. param_a (sent as L) is only the generators' copy; the judge gets a
 # generous --limit and --time so that it never stops a run.
 #
-# Default: about 10^5 messages a run (n = 1000 and 6500), so that the section
-# stays within its few minutes at this machine's 5 to 30 µs a round trip.
-# ROUNDTRIP_SIZE=full: 10^6 messages a run (n = 10^4 and 6.5·10^4).
-if [ "${ROUNDTRIP_SIZE:-}" = "full" ]; then
-  bitwise_n=10000 adaptive_n=65000
-else
+# Default: 10^6 messages a run (n = 10^4 and 6.5·10^4).
+# ROUNDTRIP_SIZE=small: about 10^5 (n = 1000 and 6500), a few times faster.
+if [ "${ROUNDTRIP_SIZE:-}" = "small" ]; then
   bitwise_n=1000 adaptive_n=6500
+else
+  bitwise_n=10000 adaptive_n=65000
 fi
 bitwise_file=$inputs/roundtrip_bitwise_$bitwise_n.txt
 adaptive_file=$inputs/roundtrip_adaptive_$adaptive_n.txt
