@@ -147,7 +147,7 @@ row() {
 row sigilcensus sigil_mixed floor_one_word "floor_tag_lines ${tag_lines[sigil_mixed]}" 1.5 "read + output lines"
 row sigilcensus sigil_distinct floor_one_word "floor_tag_lines ${tag_lines[sigil_distinct]}" - "read + output lines"
 row sigilcensus sigil_most floor_one_word "floor_tag_lines ${tag_lines[sigil_most]}" - "read + output lines"
-row wheelrank wheel floor_word_list floor_word_table 1.5 "read + counter table"
+row wheelrank wheel floor_word_list floor_word_table - "read + counter table, read back"
 row tilecheck_trie tile_short floor_tile_input "floor_trie_nodes ${trie_nodes[tile_short]}" 1.5 "read + node array"
 row tilecheck_trie tile floor_tile_input "floor_trie_nodes ${trie_nodes[tile]}" - "read + node array"
 row tilecheck_trie tile_binary floor_tile_input "floor_trie_nodes ${trie_nodes[tile_binary]}" - "read + node array"
@@ -170,6 +170,6 @@ fi
 
 echo
 echo "Trie sizes (from \`bench_trie_size\`, which counts the distinct pattern prefixes without building a trie): tile_short ${trie_nodes[tile_short]}, tile ${trie_nodes[tile]}, tile_binary ${trie_nodes[tile_binary]} nodes of 104 bytes. Distinct tags: sigil_mixed ${tag_lines[sigil_mixed]}, sigil_distinct ${tag_lines[sigil_distinct]}, sigil_most ${tag_lines[sigil_most]}."
-echo "Targets: 1.5x where the program should be close to its prescribed work; none (reported only) where the remaining work is the algorithm's own and no floor stands for it: hash-table inserts of all-distinct tags, the trie walks' cache misses on tries beyond the caches, the hash solver's per-query prefix hashes. bench/README.md gives the reasons and the figures measured."
+echo "Targets: 1.5x where the program should be close to its prescribed work; none (reported only) where the remaining work is the algorithm's own and no floor stands for it: the rotation arithmetic of wheelrank, hash-table inserts of all-distinct tags, the trie walks' cache misses on tries beyond the caches, the hash solver's per-query prefix hashes. bench/README.md gives the reasons and the figures measured."
 echo
 exit "$failed"

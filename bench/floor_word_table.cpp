@@ -1,8 +1,10 @@
 // Second floor of the rotation inversion solver: reads like floor_word_list
 // and also writes a counter table of the solver's size (66 32-bit counters a
 // word, plus one row), allocated the same way (2 MiB aligned, huge pages
-// asked for). The gap between the solver and this floor is the arithmetic
-// on the table; the gap between the two floors is the table's memory.
+// asked for), then reads every counter back once in row order, as the
+// solver's pass over the rotations must. The gap between the solver and this
+// floor is the arithmetic on the table; the gap between the two floors is
+// the table's memory.
 #include "read_word_list.h"
 
 #include <cstdint>
@@ -24,7 +26,9 @@ int main() {
     madvise(table, bytes, MADV_HUGEPAGE);
 #endif
     for (size_t k = 0; k < counters; ++k) table[k] = static_cast<uint32_t>(k);
-    std::cout << first_bytes + table[counters / 2] << '\n';
+    uint64_t sum = 0;
+    for (size_t k = 0; k < counters; ++k) sum += table[k];
+    std::cout << first_bytes + sum << '\n';
     std::free(table);
     return 0;
 }

@@ -85,12 +85,12 @@ int main() {
         }
     }
 
+    // The disorder as read, total, is summed inside the pass over the
+    // rotations below: its term for word i, the later words with a smaller
+    // digit, is the difference the cross inversions take for t = i + 1, and
+    // the last word's term is always 0. One pass over the 264-byte rows
+    // instead of two; the table is far larger than any cache.
     uint64_t total = 0;
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = 0; j < positions; ++j) {
-            const size_t d = digit_of(i, j);
-            total += at(n, j)[d] - at(i + 1, j)[d];
-        }
 
     // Words of the whole list with digit v at position j: the same for every
     // t, so taken from the last row once.
@@ -105,7 +105,9 @@ int main() {
             const size_t t = k + 1;
             for (size_t j = 0; j < positions; ++j) {
                 const size_t d = digit_of(k, j);
-                cross_inversions += static_cast<int64_t>(at(n, j)[d] - at(t, j)[d]);
+                const uint32_t later_smaller = at(n, j)[d] - at(t, j)[d];
+                total += later_smaller;
+                cross_inversions += static_cast<int64_t>(later_smaller);
                 cross_inversions -= static_cast<int64_t>(at(k, j)[10] - at(k, j)[d + 1]);
             }
             int64_t equal_cross = 0;
