@@ -14,7 +14,7 @@
 # shared machine.
 #
 #   bash bench/batch.sh targets
-#   BENCH_BIN=build/release/bin BENCH_OUT=build/bench [BENCH_RUNS=7] bash bench/batch.sh run
+#   BENCH_BIN=build/release/bin BENCH_OUT=build/benchmark [BENCH_RUNS=7] bash bench/batch.sh run
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 

@@ -3,7 +3,7 @@
 # measured in the same run, as a ratio against its target. It builds every
 # program in Release (build/release, tests left out), runs the sections below
 # one after another and prints one Markdown report, also written to
-# build/bench/report.md. Not part of the test command: it takes about ten to
+# build/benchmark/report.md. Not part of the test command: it takes about ten to
 # fifteen minutes on a 2-core machine and its figures depend on the machine.
 #
 #   bash bench/run.sh [RUNS]      (runs per figure, default 7; medians are reported)
@@ -22,7 +22,7 @@ if ! cmake --build "$release" -j "$(nproc)" >build/release-build.log 2>&1; then
 fi
 
 export BENCH_BIN=$PWD/$release/bin
-export BENCH_OUT=$PWD/build/bench
+export BENCH_OUT=$PWD/build/benchmark
 export BENCH_RUNS=$runs
 mkdir -p "$BENCH_OUT"
 rm -f "$BENCH_OUT/summary.rows"
