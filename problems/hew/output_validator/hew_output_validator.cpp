@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
 
     judge::judge_options options;
     options.wall_seconds = std::numeric_limits<double>::infinity();
+    // Only the verdicts are written; keeping every line of a run of millions
+    // of messages would cost tens of megabytes for nothing.
+    options.keep_transcript = false;
     judge::run_report report = judge::play_connection(*file, judge::connection{0, 1}, options);
 
     message << "test file " << input_path << '\n';
