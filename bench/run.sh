@@ -3,8 +3,9 @@
 # measured in the same run, as a ratio against its target. It builds every
 # program in Release (build/release, tests left out), runs the sections below
 # one after another and prints one Markdown report, also written to
-# build/benchmark/report.md. Not part of the test command: it takes about ten to
-# fifteen minutes on a 2-core machine and its figures depend on the machine.
+# build/benchmark/report.md. Not part of the test command: it takes about twenty
+# minutes on a 2-core machine, the build included, and its figures depend on
+# the machine.
 #
 #   bash bench/run.sh [RUNS]      (runs per figure, default 7; medians are reported)
 set -euo pipefail
