@@ -4,6 +4,7 @@
 // is not slower than the solver's way of doing the same work). What the
 // solver does beyond this floor is its piece set and its per-query hashing.
 #include "modhash.h"
+#include "read_tile_input.h"
 
 #include <cstdint>
 #include <iostream>
@@ -13,19 +14,9 @@ int main() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     tilecheck::extend_powers(tilecheck::power_table_size);
-    int32_t n = 0, m = 0, q = 0;
-    std::cin >> n >> m;
     std::string s;
-    for (int32_t i = 0; i < n; ++i) std::cin >> s;
-    for (int32_t i = 0; i < m; ++i) {
-        int32_t x = 0;
-        std::cin >> x;
-    }
-    std::cin >> q;
-    for (int32_t i = 0; i < q; ++i) {
-        std::cin >> s;
-        std::cout << (s.size() % 2 ? "No\n" : "Yes\n");
-    }
+    const int32_t m = read_tile_patterns(s);
+    read_tile_steps_and_queries(m, s);
     std::cout << tilecheck::pp.back() << '\n';
     return 0;
 }

@@ -8,6 +8,8 @@
 // walking; the gap between the two floors is the node array's memory.
 //
 //   floor_trie_nodes NODES < INPUT
+#include "read_tile_input.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -33,21 +35,11 @@ int main(int argc, char** argv) {
 #ifdef MADV_HUGEPAGE
     madvise(trie, bytes, MADV_HUGEPAGE);
 #endif
-    int32_t n = 0, m = 0, q = 0;
-    std::cin >> n >> m;
     std::string s;
-    for (int32_t i = 0; i < n; ++i) std::cin >> s;
+    const int32_t m = read_tile_patterns(s);
     for (size_t k = 0; k < nodes; ++k)
         for (int32_t& child : trie[k].next) child = -1;
-    for (int32_t i = 0; i < m; ++i) {
-        int32_t x = 0;
-        std::cin >> x;
-    }
-    std::cin >> q;
-    for (int32_t i = 0; i < q; ++i) {
-        std::cin >> s;
-        std::cout << (s.size() % 2 ? "No\n" : "Yes\n");
-    }
+    read_tile_steps_and_queries(m, s);
     std::cout << trie[nodes / 2].next[s.size() % 26] << '\n'; // keeps the writes
     std::free(trie);
     return 0;
