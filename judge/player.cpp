@@ -48,7 +48,7 @@ struct play_state {
 
 // Adds a line to the transcript, when one is kept: "< " for a line sent,
 // "> " for a line received.
-void record(play_state& s, const char* prefix, const std::string& line) {
+void add_to_transcript(play_state& s, const char* prefix, const std::string& line) {
     if (!s.keep_transcript) return;
     s.report.transcript.push_back(prefix + line);
 }
@@ -87,7 +87,7 @@ void on_timeout(play_state& s) {
 
 // Sends one line; a solver that has gone away or stopped reading ends the run.
 void send(play_state& s, const std::string& line) {
-    record(s, "< ", line);
+    add_to_transcript(s, "< ", line);
     write_status w = write_line(s.conn.to_solver, line, s.deadline);
     if (w == write_status::closed) end_run(s, case_verdict::solver_ended, "the solver closed its input");
     if (w == write_status::timed_out) on_timeout(s);
@@ -125,7 +125,7 @@ void judge_answer(play_state& s, uint64_t sum) {
 }
 
 void handle_message(play_state& s, const std::string& line) {
-    record(s, "> ", line);
+    add_to_transcript(s, "> ", line);
     ++s.run_messages;
     message m = parse_message(line);
     case_report& c = current_case(s);
@@ -175,11 +175,11 @@ void play(play_state& s) {
             end_run(s, case_verdict::solver_ended, "the solver closed its output before answering");
             break;
         case read_status::partial:
-            record(s, "> ", line);
+            add_to_transcript(s, "> ", line);
             stop_with(s, case_verdict::protocol_error, "message not ended by a line feed: \"" + line + "\"");
             break;
         case read_status::too_long:
-            record(s, "> ", shortened(s.reader.buffer.substr(s.reader.start)));
+            add_to_transcript(s, "> ", shortened(s.reader.buffer.substr(s.reader.start)));
             s.reader.buffer.clear();
             s.reader.start = 0;
             stop_with(s, case_verdict::protocol_error,
@@ -196,7 +196,7 @@ void keep_line_after_end(play_state& s, const std::string& line) {
         s.reader.at_end = true;
         return;
     }
-    record(s, "> ", line);
+    add_to_transcript(s, "> ", line);
 }
 
 // After the run: the solver gets end of input, its further output is read
