@@ -77,6 +77,11 @@ struct judge_options {
     // memory is RLIMIT_AS, so an allocation past it fails in the solver.
     std::optional<double> cpu_seconds;
     std::optional<uint64_t> memory_bytes;
+    // play_connection only: close to_solver as soon as the run is over, before
+    // waiting for the end of the solver's output. A solver that reads on past
+    // its last verdict then sees the end of its input, instead of waiting for
+    // us while we wait for it. (run_judge always closes its child's input then.)
+    bool close_to_solver_at_end = false;
 };
 
 enum class case_verdict {
@@ -105,6 +110,8 @@ struct case_report {
 
 struct run_report {
     std::vector<case_report> cases; // one per test case of the file
+    // Every case was accepted and there was no trailing output (for
+    // play_connection also: the solver's output ended within the wall time).
     bool all_accepted = false;
     // How the solver ended.
     bool solver_exited = false;
@@ -115,13 +122,21 @@ struct run_report {
     std::string solver_end;   // "exit status 0", "killed by signal 11 (SIGSEGV)", ...
     std::string start_error;  // non-empty when the solver could not be started
     // Lines the solver wrote after the run was over (after the last verdict
-    // or after "-1"). Not an error; they are also in the transcript.
+    // or after "-1"), blank ones included; they are also in the transcript
+    // (the first thousand).
     uint64_t lines_after_end = 0;
+    // Set when the run ended normally (the last case got its verdict and no
+    // "-1" was sent, or the file has no case) and the solver then wrote
+    // anything but white space (space, tab, CR, LF): a wrong answer of the
+    // whole run, whatever the cases' verdicts. Holds the reason,
+    // `trailing output after the last verdict: "..."` quoting the start of the
+    // first such line; empty otherwise. After a "-1" nothing is judged.
+    std::string trailing_output;
     // The exchange in order: "< " + a line the judge sent, "> " + a line the
     // solver sent (without the line feed). The header is the first line.
     std::vector<std::string> transcript;
-    // True only when every case was accepted and the solver exited with 0
-    // within the CPU-time limit.
+    // True only when all_accepted and the solver exited with 0 within the
+    // CPU-time limit.
     bool passed() const;
 };
 
@@ -137,9 +152,13 @@ struct connection {
 };
 
 // The same player over a connection the caller owns (the output validator
-// passes its standard input and output). It returns as soon as the run is
-// over, after the last verdict or any "-1", without closing either end or
-// waiting for anything: the solver's process is someone else's. The report
+// passes its standard input and output). After any "-1" it returns at once.
+// After the last verdict of a run that ended normally it reads from_solver
+// until the solver closes it (its end of output; within the wall time when
+// there is one), and returns at the first byte there other than white space,
+// which makes the run a wrong answer (run_report::trailing_output). It closes
+// to_solver when the run is over only if close_to_solver_at_end is set, and
+// never waits for the solver's process, which is someone else's: the report
 // says nothing about how the solver ended (solver_exited stays false, so
 // passed() is false; all_accepted is the verdict). SIGPIPE is ignored from
 // here on, so a solver that went away is a write error and a verdict.

@@ -2,8 +2,8 @@
 // answers every message from the hidden heights, judges the answers. The
 // solver is either our child (hew_judge, the tests), which we then make sure
 // ends within the wall time whatever it does, or someone else's process joined
-// to our standard input and output (the output validator), which we leave to
-// its owner as soon as the run is over.
+// to our standard input and output (the output validator), whose output we
+// read to its end after the last verdict but whose end we leave to its owner.
 #include "channel.h"
 #include "child_process.h"
 #include "deadline_alarm.h"
@@ -43,6 +43,9 @@ struct play_state {
     uint32_t current = 0;      // index of the case being played
     uint64_t run_messages = 0; // every line received, answers included
     bool over = false;
+    // The last case got its verdict and no "-1" was sent: whatever the solver
+    // writes from here on is trailing output, which must be white space.
+    bool after_last_verdict = false;
     bool keep_transcript = true;
 };
 
@@ -114,9 +117,13 @@ void judge_answer(play_state& s, uint64_t sum) {
     c.reason.clear();
     if (!right) c.reason = "answered " + std::to_string(sum) + ", expected " + std::to_string(s.expected_sum);
     const std::string& word = right ? s.options.accepted_word : s.options.rejected_word;
+    bool last = s.current + 1 == s.report.cases.size();
+    // Set before sending: a solver that exits right after its last answer,
+    // without reading the verdict, has still finished the run normally.
+    if (last && word != stop_line) s.after_last_verdict = true;
     send(s, word);
     if (s.over) return;
-    if (word == stop_line || s.current + 1 == s.report.cases.size()) {
+    if (word == stop_line || last) {
         s.over = true;
         return;
     }
@@ -160,7 +167,9 @@ void play(play_state& s) {
     const test_file& f = s.file;
     send(s, s.options.raw_header.value_or(std::to_string(f.T) + " " + std::to_string(f.n) + " " +
                                           std::to_string(f.h) + " " + std::to_string(f.param_a)));
-    if (s.report.cases.empty()) s.over = true;
+    // With no case at all the run is over at the header, and anything the
+    // solver writes is trailing output.
+    if (s.report.cases.empty()) s.over = s.after_last_verdict = true;
     if (!s.over) start_case(s);
     while (!s.over) {
         std::string line;
@@ -189,14 +198,67 @@ void play(play_state& s) {
     }
 }
 
+bool is_white(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// What is left in the reader's buffer when it holds a line too long to keep:
+// taken whole, so that none of it goes unjudged, and the reader starts afresh.
+std::string take_long_line(play_state& s) {
+    std::string piece = s.reader.buffer.substr(s.reader.start);
+    s.reader.buffer.clear();
+    s.reader.start = 0;
+    return piece;
+}
+
+// A line (or the unended rest) the solver wrote after the run was over: it is
+// counted and kept in the transcript, and after the last verdict of a run that
+// ended normally anything but white space in it makes the run a wrong answer.
+// After a "-1" the solver may still be finishing a line it began: not judged.
+void note_line_after_end(play_state& s, const std::string& line) {
+    ++s.report.lines_after_end;
+    if (s.report.lines_after_end <= max_lines_after_end)
+        add_to_transcript(s, "> ", line.size() > max_line_length ? shortened(line) : line);
+    if (!s.after_last_verdict || !s.report.trailing_output.empty()) return;
+    size_t first = 0;
+    while (first < line.size() && is_white(line[first])) ++first;
+    if (first < line.size())
+        s.report.trailing_output = "trailing output after the last verdict: \"" + shortened(line.substr(first)) + "\"";
+}
+
+// Child's lines after the end. Past max_lines_after_end the solver is stuck in
+// a writing loop: its output is closed rather than read until the deadline.
 void keep_line_after_end(play_state& s, const std::string& line) {
-    if (++s.report.lines_after_end > max_lines_after_end) {
+    note_line_after_end(s, line);
+    if (s.report.lines_after_end > max_lines_after_end) {
         ::close(s.child->from_child);
         s.child->from_child = -1;
         s.reader.at_end = true;
-        return;
     }
-    add_to_transcript(s, "> ", line);
+}
+
+// Without a child: the solver is someone else's process, but its output is
+// ours to judge to the end. After the last verdict of a run that ended
+// normally it is read until the solver closes it, so that trailing output is
+// judged and our caller (the output validator) does not accept while the
+// solver can still write. The first byte other than white space decides the run,
+// and nothing after it can change that: reading stops there. After a "-1"
+// the run is already decided and nothing is waited for. False when the
+// deadline came first: the run is not finished while the output may still
+// bring something, so a caller with a wall time gets no acceptance.
+bool await_end_of_output(play_state& s) {
+    if (!s.after_last_verdict || s.report.timed_out) return true;
+    std::string line;
+    while (s.report.trailing_output.empty()) {
+        read_status r = read_line(s.reader, s.deadline, line);
+        if (r == read_status::ended) return true;
+        if (r == read_status::timed_out) {
+            s.report.timed_out = true;
+            s.report.solver_end = "output still open at the wall-time limit";
+            return false;
+        }
+        if (r == read_status::too_long) line = take_long_line(s);
+        note_line_after_end(s, line);
+    }
+    return true;
 }
 
 // After the run: the solver gets end of input, its further output is read
@@ -220,19 +282,16 @@ child_exit finish_solver(play_state& s) {
             return end;
         }
         // Reading goes on in short slices, so that a solver that keeps
-        // writing is still killed at the deadline.
-        auto until = std::min(s.deadline, now + std::chrono::milliseconds(10));
+        // writing is still killed at the deadline. Once it has exited, its
+        // keeper has reaped everything it started, so no one writes to its
+        // output any more: what is left there is read to the end, to be judged.
+        auto until = exited ? s.deadline : std::min(s.deadline, now + std::chrono::milliseconds(10));
         std::string line;
         read_status r = read_status::line;
-        while (!s.reader.at_end && r != read_status::timed_out && clock::now() < until) {
+        while (!s.reader.at_end && r != read_status::timed_out && (exited || clock::now() < until)) {
             r = read_line(s.reader, until, line);
             if (r == read_status::line || r == read_status::partial) keep_line_after_end(s, line);
-            if (r == read_status::too_long) {
-                std::string start = shortened(s.reader.buffer.substr(s.reader.start));
-                s.reader.buffer.clear();
-                s.reader.start = 0;
-                keep_line_after_end(s, start);
-            }
+            if (r == read_status::too_long) keep_line_after_end(s, take_long_line(s));
         }
         if (exited) return end;
         if (s.reader.at_end) {
@@ -285,7 +344,7 @@ void play_over(const test_file& file, const connection& conn, child_process* chi
     // A solver that went away must be a write error, hence a verdict, not
     // the end of the judge.
     std::signal(SIGPIPE, SIG_IGN);
-    play_state s{file, options, report, conn, child, {}, {}, {}, 0, 0, 0, false, true};
+    play_state s{file, options, report, conn, child, {}, {}, {}, 0, 0, 0, false, false, true};
     s.keep_transcript = options.keep_transcript || !options.transcript_path.empty();
     ::fcntl(conn.to_solver, F_SETFL, ::fcntl(conn.to_solver, F_GETFL) | O_NONBLOCK);
     s.reader.fd = conn.from_solver;
@@ -294,15 +353,21 @@ void play_over(const test_file& file, const connection& conn, child_process* chi
     deadline_alarm alarm;
     s.reader.blocking = arm_deadline_alarm(alarm, s.deadline);
     play(s);
+    bool output_judged = true;
+    if (!child) {
+        if (options.close_to_solver_at_end) ::close(conn.to_solver);
+        output_judged = await_end_of_output(s); // still under the alarm: its reads block
+    }
     disarm_deadline_alarm(alarm);
     s.reader.blocking = false; // what follows reads in short slices of its own
-    report.all_accepted = true;
+    child_exit end;
+    if (child) end = finish_solver(s);
+    report.all_accepted = output_judged && report.trailing_output.empty();
     for (const auto& c : report.cases) report.all_accepted = report.all_accepted && c.verdict == case_verdict::accepted;
     if (!child) {
-        report.solver_end = "not waited for";
+        if (report.solver_end.empty()) report.solver_end = "not waited for";
         return;
     }
-    child_exit end = finish_solver(s);
     report.solver_exited = end.exited;
     report.exit_status = end.exited ? end.status : -1;
     report.signal = end.signal;

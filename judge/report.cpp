@@ -38,6 +38,8 @@ std::string format_report(const run_report& report) {
         out += "rejected (" + std::to_string(accepted) + " of " + std::to_string(report.cases.size()) +
                " cases accepted)";
     }
+    // The cases may all be accepted and the run still a wrong answer: say why.
+    if (!report.trailing_output.empty()) out += ", wrong answer (" + report.trailing_output + ")";
     if (!report.start_error.empty()) {
         out += ", " + report.start_error;
     } else {

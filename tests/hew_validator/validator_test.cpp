@@ -2,8 +2,9 @@
 // messages on its standard input, its replies on its standard output, the
 // verdict in its exit status (42 accepted, 43 rejected) and judgemessage.txt.
 // A prepared message stream shows every verdict exactly; a real solver joined
-// by pipes shows the interactive side (replies flushed one by one, an early
-// exit after the verdict, a submission that stops reading).
+// by pipes shows the interactive side (replies flushed one by one, waiting for
+// the end of the submission's output after the last verdict, a submission that
+// stops reading).
 #include "run_program.h"
 
 #include <cstdio>
@@ -88,6 +89,34 @@ TEST(hew_output_validator, overall_line_names_the_first_case_that_failed) {
         << message;
 }
 
+TEST(hew_output_validator, judges_what_follows_the_last_verdict) {
+    struct after {
+        const char* name;
+        const char* messages;
+        int status;
+        const char* overall;
+    };
+    const after cases[] = {
+        {"one more message", "! 7\n! 3\n? 1\n", rejected_status,
+         "overall: rejected (2 of 2 cases accepted), wrong answer (trailing output after the last verdict: \"? 1\")\n"},
+        {"after blank lines, unended", "! 7\n! 3\n\n \t x", rejected_status,
+         "overall: rejected (2 of 2 cases accepted), wrong answer (trailing output after the last verdict: \"x\")\n"},
+        {"white space only", "! 7\n! 3\n \t\r\n\n   ", accepted_status, "overall: accepted (2 of 2 cases accepted)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string dir = feedback_dir("after");
+        auto run = run_program({"hew_output_validator", two_cases(), "/dev/null", dir}, c.messages);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.out, "2 3 7 4\nOK\nOK\n");
+        EXPECT_EQ(test_support::read_file(dir + "judgemessage.txt"),
+                  "test file " + two_cases() + "\n"
+                  "case 1: accepted, 0 of 4 messages\n"
+                  "case 2: accepted, 0 of 4 messages\n" +
+                      c.overall);
+    }
+}
+
 TEST(hew_output_validator, its_own_faults_exit_one_and_say_why) {
     std::string dir = feedback_dir("faults");
     auto missing = run_program({"hew_output_validator", "/nonexistent/in.txt", "/dev/null", dir}, "! 7\n");
@@ -112,11 +141,14 @@ TEST(hew_output_validator, its_own_faults_exit_one_and_say_why) {
 // Runs the validator on test_path beside SOLVER..., its output into the validator's input
 // and the validator's output back through a FIFO. Returns the validator's exit
 // status; the folder also gets "done", the time the validator ended (ns).
+// As under the contest system, the validator holds the only write end of the
+// solver's input (its redirection is made in a subshell that becomes it), so
+// that the solver sees the end of its input when the validator closes it.
 int play_live(const std::string& dir, const std::string& test_path, const std::vector<std::string>& solver) {
     std::vector<std::string> argv = {
         "/bin/sh", "-c",
         "d=$1; v=$2; f=$3; shift 3; rm -f \"$d/up\"; mkfifo \"$d/up\" || exit 99\n"
-        "\"$@\" < \"$d/up\" | { \"$v\" \"$f\" /dev/null \"$d\" > \"$d/up\"; echo $? > \"$d/status\"; "
+        "\"$@\" < \"$d/up\" | { (exec \"$v\" \"$f\" /dev/null \"$d\" > \"$d/up\"); echo $? > \"$d/status\"; "
         "date +%s%N > \"$d/done\"; }\n"
         "cat \"$d/status\"",
         "sh", dir, test_support::bin_path("hew_output_validator"), test_path};
@@ -139,17 +171,27 @@ TEST(hew_output_validator, plays_a_real_solver_over_pipes) {
               "overall: accepted (3 of 3 cases accepted)\n");
 }
 
-TEST(hew_output_validator, leaves_at_once_after_the_verdict) {
-    // The solver keeps its output open for five seconds after the last
-    // verdict; the validator must not wait for its end of output.
-    std::string dir = feedback_dir("leaves");
-    std::string solver = "read h; echo '! 7'; read v; echo '! 3'; read v; date +%s%N > \"" + dir +
-                         "sent\"; sleep 5";
+TEST(hew_output_validator, accepts_the_adaptive_solver_on_a_problem_test_file) {
+    std::string dir = feedback_dir("adaptive");
+    EXPECT_EQ(play_live(dir, std::string(HEW_PROBLEM_DATA) + "/secret/08-probe-region-300.in",
+                        {test_support::bin_path("hew_adaptive")}),
+              accepted_status);
+    std::string message = test_support::read_file(dir + "judgemessage.txt");
+    EXPECT_NE(message.find("\noverall: accepted (5 of 5 cases accepted)\n"), std::string::npos) << message;
+}
+
+TEST(hew_output_validator, waits_for_the_end_of_the_solvers_output) {
+    // After its last verdict the solver reads on (the validator has closed
+    // its input, so that read ends), then keeps its output open for half a
+    // second: the validator must still be there when the solver closes it.
+    std::string dir = feedback_dir("waits");
+    std::string solver = "read h; echo '! 7'; read v; echo '! 3'; read v; read more; sleep 0.5; date +%s%N > \"" +
+                         dir + "closing\"";
     EXPECT_EQ(play_live(dir, two_cases(), {"/bin/sh", "-c", solver}), accepted_status);
-    long long sent = std::stoll("0" + test_support::read_file(dir + "sent"));
+    long long closing = std::stoll("0" + test_support::read_file(dir + "closing"));
     long long done = std::stoll("0" + test_support::read_file(dir + "done"));
-    ASSERT_GT(sent, 0);
-    EXPECT_LT(done - sent, 2'500'000'000LL) << "the validator waited for the solver";
+    ASSERT_GT(closing, 0);
+    EXPECT_GE(done, closing) << "the validator left before the solver closed its output";
 }
 
 TEST(hew_output_validator, a_solver_that_stops_reading_is_a_verdict_not_a_signal) {

@@ -2,6 +2,7 @@
 #include "core_pin.h"
 #include "run_program.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -49,6 +50,47 @@ TEST(hew_judge, exit_status_is_one_unless_everything_passed) {
         ASSERT_GE(run.out.size(), std::string(c.last_line).size());
         EXPECT_EQ(run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1), c.last_line) << run.out;
     }
+}
+
+// After the last verdict the judge reads the solver's output to its end:
+// only white space may come there, and a solver that keeps it open is ended
+// by the wall time.
+TEST(hew_judge, judges_what_follows_the_last_verdict) {
+    std::string file = write_temp("hj_after.txt", "2\n1 3 10\n0\n3\n2\n");
+    const std::string answered = "read h; echo '! 3'; read v; echo '! 2'; read v; ";
+    struct after {
+        const char* name;
+        const char* tail;
+        int status;
+        const char* last_line;
+    };
+    const after cases[] = {
+        {"one more line", "echo '! 5'", 1,
+         "overall: rejected (2 of 2 cases accepted), wrong answer (trailing output after the last verdict: \"! 5\"), "
+         "solver exit status 0, 1 lines after the end of the run\n"},
+        {"blank lines", "printf '\\n  \\t\\n'", 0, "overall: accepted, solver exit status 0, 2 lines after the end of the run\n"},
+        {"output kept open", "sleep 30", 1,
+         "overall: rejected (2 of 2 cases accepted), solver killed at the wall-time limit\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto start = std::chrono::steady_clock::now();
+        auto run = run_program({"hew_judge", "--time", "1", file, "--", "sh", "-c", answered + c.tail});
+        double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(took, 4.0);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        ASSERT_GT(run.out.size(), 2u);
+        EXPECT_EQ(run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1), c.last_line) << run.out;
+    }
+}
+
+TEST(hew_judge, accepts_the_adaptive_solver_on_a_problem_test_file) {
+    auto run = run_program({"hew_judge", std::string(HEW_PROBLEM_DATA) + "/secret/08-probe-region-300.in", "--",
+                            test_support::bin_path("hew_adaptive")});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    ASSERT_GT(run.out.size(), 2u);
+    EXPECT_EQ(run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1), "overall: accepted, solver exit status 0\n")
+        << run.out;
 }
 
 TEST(hew_judge, options_reach_the_judge) {

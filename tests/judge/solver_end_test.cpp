@@ -37,6 +37,10 @@ TEST(solver_end, hanging_solver_is_killed_at_the_wall_time) {
         {"not reading", fake::shell("read header; while :; do echo '? 1'; done"), case_verdict::time_limit},
         // Answers the first case, then stalls.
         {"stalls", fake::shell("read header; echo '! 1'; read r; sleep 30"), case_verdict::accepted},
+        // Answers both cases, then keeps its output open: the judge waits for
+        // its end of output (trailing output is judged), but only until the deadline.
+        {"open after its last answer", fake::shell("read header; echo '! 1'; read r; echo '! 1'; read r; sleep 30"),
+         case_verdict::accepted},
     };
     options.message_limit = 1000000000;
     for (const auto& c : cases) {
@@ -129,12 +133,69 @@ TEST(solver_end, garbage_output_is_a_protocol_error) {
     }
 }
 
-TEST(solver_end, lines_after_the_run_are_recorded_not_judged) {
-    auto report = play(fake::shell("read header; echo '! 1'; read r; echo '! 1'; read r; echo extra; echo more"),
-                       two_cases);
-    EXPECT_EQ(as_text(report.transcript), as_text(exchange("< 2 1 1 100; ! 1 -> OK; ! 1 -> OK; > extra; > more")));
-    EXPECT_EQ(report.lines_after_end, 2u);
-    EXPECT_TRUE(report.passed());
+TEST(solver_end, trailing_output_after_the_last_verdict_is_a_wrong_answer) {
+    struct after {
+        const char* name;
+        std::string tail;   // the script after both answers were written
+        const char* quoted; // the start of the trailing output, null when there is none
+        uint64_t lines;     // lines after the end; 0: not checked
+    };
+    const after cases[] = {
+        {"one more line", "read r; echo extra; echo more", "extra", 2},
+        {"white space only", "read r; printf ' \t\r\n\n  '", nullptr, 3},
+        {"after blanks on its line", "read r; printf '\n \t x y \n'", "x y ", 2},
+        {"without a line feed", "read r; printf '! 1'", "! 1", 1},
+        // Past the length of a message: the whole piece is judged, not its start.
+        {"behind 5000 spaces", "read r; printf '%5000sx' ''", "x", 0},
+        // Written before the last verdict was read, yet after it in the stream.
+        {"without reading the verdict", "echo extra", "extra", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto report = play(fake::shell("read header; echo '! 1'; read r; echo '! 1'; " + c.tail), two_cases);
+        EXPECT_EQ(report.cases[0].verdict, case_verdict::accepted);
+        EXPECT_EQ(report.cases[1].verdict, case_verdict::accepted);
+        EXPECT_EQ(report.exit_status, 0) << report.solver_end;
+        if (c.lines) {
+            EXPECT_EQ(report.lines_after_end, c.lines);
+        }
+        if (!c.quoted) {
+            EXPECT_EQ(report.trailing_output, "");
+            EXPECT_TRUE(report.passed()) << judge::format_report(report);
+            continue;
+        }
+        std::string reason = "trailing output after the last verdict: \"" + std::string(c.quoted) + "\"";
+        EXPECT_EQ(report.trailing_output, reason);
+        EXPECT_FALSE(report.all_accepted);
+        EXPECT_FALSE(report.passed());
+        EXPECT_NE(judge::format_report(report).find("\noverall: rejected (2 of 2 cases accepted), wrong answer (" +
+                                                    reason + "), solver exit status 0"),
+                  std::string::npos)
+            << judge::format_report(report);
+    }
+}
+
+TEST(solver_end, lines_after_a_stop_are_recorded_not_judged) {
+    judge::judge_options stop_at_first;
+    stop_at_first.stop_at_message = 1;
+    struct stop {
+        const char* name;
+        const char* script;
+        judge::judge_options options;
+        const char* transcript;
+    };
+    const stop cases[] = {
+        {"rejected answer", "read header; echo '! 2'; read r; echo extra", {}, "< 2 1 1 100; ! 2 -> -1; > extra"},
+        {"stop signal", "read header; echo '? 1'; read r; echo extra", stop_at_first, "< 2 1 1 100; ? 1 -> -1; > extra"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto report = play(fake::shell(c.script), two_cases, c.options);
+        EXPECT_EQ(as_text(report.transcript), as_text(exchange(c.transcript)));
+        EXPECT_EQ(report.lines_after_end, 1u);
+        EXPECT_EQ(report.trailing_output, "");
+        EXPECT_EQ(judge::format_report(report).find("trailing"), std::string::npos) << judge::format_report(report);
+    }
 }
 
 TEST(solver_end, closed_pipes_end_the_case) {
