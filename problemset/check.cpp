@@ -29,6 +29,8 @@ problem_record check_problem(check_context& context, const problem_spec& spec) {
 
     auto start = std::chrono::steady_clock::now();
     prepare_test_data(context, spec, record);
+    refuse_identical_inputs(context, spec, record);
+    std::set<std::string> pins_held = check_pinned_answers(context, spec, record);
     record.generation_seconds = seconds_since(start);
 
     start = std::chrono::steady_clock::now();
@@ -39,6 +41,7 @@ problem_record check_problem(check_context& context, const problem_spec& spec) {
     run_submissions(context, spec, record);
     record.run_seconds = seconds_since(start);
     progress_clear(context.line);
+    account_answers(spec, pins_held, record);
 
     record.passed =
         record.errors.empty() && record.time_limit.limit.has_value() &&

@@ -17,6 +17,7 @@ struct check_options {
     std::string html_file;             // empty: WORK/report.html
     int jobs = 0;                      // 0: one per usable core
     bool quiet = false;                // no progress on stderr (the tests)
+    bool accept_answers = false;       // rewrite each problem's pinned answers from this run
     // `problemset package`: writes packages instead of running the submissions.
     bool package = false;
     std::string out_dir;               // package: where they go (empty: WORK/packages)

@@ -10,6 +10,7 @@
 #include "process.h"
 #include "progress.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,18 @@ void make_answers(check_context& context, const problem_spec& spec, problem_reco
 // The three steps above in order, with record.test_cases listed between
 // generation and answers: samples first, then every secret case by name.
 void prepare_test_data(check_context& context, const problem_spec& spec, problem_record& record);
+
+// The generated answers against pinned_answers.txt: a changed, new or stale
+// pin is an error naming the cases (or, with --accept-answers, the file is
+// rewritten). Returns the cases whose answer matches its pin.
+std::set<std::string> check_pinned_answers(check_context& context, const problem_spec& spec, problem_record& record);
+
+// Two test cases (samples included) with byte-identical inputs: an error
+// naming both, since a repeated case judges nothing new.
+void refuse_identical_inputs(check_context& context, const problem_spec& spec, problem_record& record);
+
+// After the runs: where each test case's answer gets its trust from.
+void account_answers(const problem_spec& spec, const std::set<std::string>& pins_held, problem_record& record);
 
 // The input validator on every test input and every invalid input.
 void validate_inputs(check_context& context, const problem_spec& spec, problem_record& record);

@@ -117,7 +117,10 @@ problem_spec load_problem(const std::string& problems_dir, const std::string& sl
 
     spec.sample_cases = read_cases(folder / "data/sample", shown + "/data/sample", true,
                                    {".ans", ".yaml", ".interaction", ".in.download", ".ans.download"});
-    spec.secret_cases = read_cases(folder / "data/secret", shown + "/data/secret", false, {".yaml"});
+    // A batch problem's hand-written secret cases carry the answer a person
+    // wrote or read: the main solver is judged against it, not trusted to make it.
+    spec.secret_cases = read_cases(folder / "data/secret", shown + "/data/secret", !spec.interactive,
+                                   spec.interactive ? std::set<std::string>{".yaml"} : std::set<std::string>{".ans", ".yaml"});
     spec.invalid_inputs = read_cases(folder / "data/invalid_input", shown + "/data/invalid_input", false, {".yaml"});
     // A description file that does not parse would only be found by a
     // contest system's importer; it is found here, before anything runs.
@@ -158,6 +161,14 @@ problem_spec load_problem(const std::string& problems_dir, const std::string& sl
     // An interactive problem's answers are empty; a batch one's are the main solver's.
     if (spec.main_solver < 0 && !spec.interactive)
         fail(shown + "/submissions.yaml", 0, "no main solver (a submission whose expectation is exactly permitted: [AC])");
+
+    fs::path pins = folder / pinned_answers_file;
+    if (!spec.interactive && fs::exists(pins, ec)) {
+        std::ifstream in(pins, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        spec.pins = parse_pinned_answers(all.str(), shown + "/" + pinned_answers_file);
+    }
 
     need_program(slug + "_input_validator", shown + "/input_validators", 0);
     if (spec.has_output_validator) need_program(slug + "_output_validator", shown + "/output_validator", 0);

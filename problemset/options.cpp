@@ -6,6 +6,7 @@ namespace problemset {
 
 const char* const usage_text =
     "usage: problemset check [PROBLEM...] [--bin DIR] [--jobs N] [--html FILE] [--problems DIR] [--work DIR]\n"
+    "                       [--accept-answers] [--quiet]\n"
     "  PROBLEM          folder names under the problems folder (default: all, hew first)\n"
     "  --bin DIR        take every program from DIR\n"
     "  --jobs N         runs in parallel (default: one per core)\n"
@@ -13,6 +14,8 @@ const char* const usage_text =
     "  --problems DIR   the problems folder\n"
     "  --work DIR       where generated data, answers, outputs and the report go\n"
     "  --quiet          no progress line while it runs\n"
+    "  --accept-answers take the main solvers' answers of the generated cases as right: rewrite\n"
+    "                   each problem's pinned_answers.txt (after you looked at what changed)\n"
     "       problemset check --package DIR [--jobs N] [--work DIR]\n"
     "  checks a written package using only what is inside it\n"
     "       problemset package [PROBLEM...] [--out DIR] [--exporter PROGRAM] [--bin DIR] [--jobs N]\n"
@@ -53,6 +56,8 @@ check_options parse_command_line(const std::vector<std::string>& words, const ch
             options.exporter = value();
         } else if (word == "--package" && !options.package) {
             options.package_dir = value();
+        } else if (word == "--accept-answers" && !options.package) {
+            options.accept_answers = true;
         } else if (word == "--quiet") {
             options.quiet = true;
         } else if (!word.empty() && word[0] == '-') {

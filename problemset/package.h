@@ -20,6 +20,7 @@ struct package_result {
     std::string folder;              // OUT/<slug>, when written
     std::string zip;                 // OUT/<slug>.zip, when written
     problem_record record;           // the data steps of the check, as they went
+    problem_record proof;            // the written package's own check, which gave its time limit
     std::vector<std::string> errors; // why nothing was written
     bool written = false;
 };
@@ -110,7 +111,16 @@ output_judgement judge_output(const std::string& validator, const std::string& i
 // Every breach of the format's static rules in the package folder: names,
 // text files (UTF-8, no BOM, LF, final LF), problem.yaml, the statement, the
 // data layout, submissions, validators. "path: what" each.
-std::vector<std::string> package_rule_breaches(const std::string& folder);
+// A package must state its time limit (limits.time_limit): without it a
+// contest system takes its own default, not the limit the package was
+// checked with. time_limit_needed = false leaves that one rule out, for the
+// package being written, whose limit is yet to be inferred.
+std::vector<std::string> package_rule_breaches(const std::string& folder, bool time_limit_needed = true);
+
+// problem.yaml's text with limits.time_limit set to the limit (a limits
+// block added when there is none). False with why when the text holds a
+// time limit already or a limits block it cannot add to.
+bool with_time_limit(const std::string& yaml, double limit, std::string& out, std::string& why);
 
 // Writes a zip holding the folder's files (paths relative to it, problem.yaml
 // at the top). False with why on failure.
@@ -124,6 +134,6 @@ std::string zip_differs(const std::string& zip_path, const std::string& folder);
 // Compiles, validates, runs and judges the package at options.package_dir in
 // a scratch folder under options.work_dir. Static breaches and compile
 // failures are in record.errors.
-problem_record check_package(const check_options& options);
+problem_record check_package(const check_options& options, bool time_limit_needed = true);
 
 } // namespace problemset

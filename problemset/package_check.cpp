@@ -60,24 +60,49 @@ std::string first_lines(const std::string& text, size_t count) {
     return part;
 }
 
+// How a contest system compiles a single-file C++ program, and nothing more:
+// the time limit written into a package is inferred from these builds.
+const std::string compile_flags = "-std=c++20 -O2";
+
 // Compiles every job; the failures, each with the compiler's first lines.
-std::vector<std::string> compile_all(check_context& context, const std::string& slug, const std::vector<compile_job>& jobs) {
+std::vector<std::string> compile_all(check_context& context, const std::string& slug, const std::vector<compile_job>& jobs,
+                                     const std::string& cache) {
     std::vector<std::string> failures(jobs.size());
     std::string compiler = find_in_path("g++");
     if (compiler.empty()) return {"no g++ on the PATH"};
     progress_phase(context.line, slug, "compiling", jobs.size());
+    // Compiled programs are kept by the hash of their source and the command,
+    // so that proving a package again (as after writing it) compiles nothing.
+    fs::create_directories(cache);
     parallel_for(jobs.size(), context.options.jobs, [&](size_t i, int) {
         const compile_job& job = jobs[i];
         fs::create_directories(fs::path(job.binary).parent_path());
+        auto source = read_whole(job.source);
+        std::string cached = cache + "/" + hash_hex(compiler + "\n" + compile_flags + "\n" + source.value_or("")) +
+                             "-" + std::to_string(source ? source->size() : 0);
+        std::error_code ec;
+        if (source && fs::is_regular_file(cached, ec)) {
+            fs::copy_file(cached, job.binary, fs::copy_options::overwrite_existing, ec);
+            if (!ec) {
+                progress_step(context.line, job.source);
+                return;
+            }
+        }
         std::string err = job.binary + ".err";
         run_limits limits;
         limits.cpu_seconds = 600;
         limits.wall_seconds = 900;
         limits.output_bytes = 1ull << 30;
         process_end end = run_process({compiler, "-std=c++20", "-O2", "-o", job.binary, job.source}, {"", "", err}, limits);
-        if (!end.exited || end.exit_status != 0)
-            failures[i] = "g++ -std=c++20 -O2 " + job.source + ": " + describe_end(end) + "\n" +
+        if (!end.exited || end.exit_status != 0) {
+            failures[i] = "g++ " + compile_flags + " " + job.source + ": " + describe_end(end) + "\n" +
                           first_lines(read_whole(err).value_or(""), 8);
+        } else if (source) {
+            std::string part = cached + ".part" + std::to_string(i);
+            fs::copy_file(job.binary, part, fs::copy_options::overwrite_existing, ec);
+            if (!ec) fs::rename(part, cached, ec);
+            if (ec) fs::remove(part, ec);
+        }
         std::remove(err.c_str());
         progress_step(context.line, job.source);
     });
@@ -143,7 +168,7 @@ std::string judge_message_of(check_context& context, const problem_spec& spec, c
 
 } // namespace
 
-problem_record check_package(const check_options& options) {
+problem_record check_package(const check_options& options, bool time_limit_needed) {
     problem_record record;
     fs::path package = fs::absolute(options.package_dir).lexically_normal();
     if (package.filename().empty()) package = package.parent_path();
@@ -151,7 +176,8 @@ problem_record check_package(const check_options& options) {
     spec.slug = package.filename().string();
     spec.folder = package.string();
     record.slug = spec.slug;
-    for (const auto& breach : package_rule_breaches(package.string())) record.errors.push_back("format: " + breach);
+    for (const auto& breach : package_rule_breaches(package.string(), time_limit_needed))
+        record.errors.push_back("format: " + breach);
     try {
         load_problem_yaml((package / "problem.yaml").string(), "problem.yaml", spec);
     } catch (const input_error&) {
@@ -202,7 +228,7 @@ problem_record check_package(const check_options& options) {
         jobs.push_back({(package / "submissions" / sub.path).string(), program_path(context, sub.path)});
         spec.submissions.push_back({sub.path, timing_of(sub), 0});
     }
-    for (auto& failure : compile_all(context, spec.slug, jobs)) record.errors.push_back(std::move(failure));
+    for (auto& failure : compile_all(context, spec.slug, jobs, (fs::path(options.work_dir) / "package-check" / "compiled").string())) record.errors.push_back(std::move(failure));
     for (const auto& job : jobs)
         if (!fs::exists(job.binary, ec)) return record; // a program that did not compile: nothing to run
 

@@ -5,6 +5,8 @@
 #include "package.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -205,7 +207,34 @@ void check_programs(rule_checker& c, const std::string& folder, bool needed, boo
 
 } // namespace
 
-std::vector<std::string> package_rule_breaches(const std::string& folder) {
+bool with_time_limit(const std::string& yaml, double limit, std::string& out, std::string& why) {
+    char number[32];
+    std::snprintf(number, sizeof number, limit == std::floor(limit) ? "%.1f" : "%g", limit);
+    std::istringstream in(yaml);
+    std::string line;
+    bool added = false;
+    out.clear();
+    while (std::getline(in, line)) {
+        if (line.rfind("limits:", 0) == 0) {
+            if (line.find_first_not_of(" \t", 7) != std::string::npos) {
+                why = "problem.yaml: limits is not a block of its own lines; cannot add time_limit to it";
+                return false;
+            }
+            out += line + "\n  time_limit: " + number + "\n";
+            added = true;
+            continue;
+        }
+        if (line.find("time_limit:") != std::string::npos && line.find("time_limit_to_tle") == std::string::npos) {
+            why = "problem.yaml already gives a time_limit";
+            return false;
+        }
+        out += line + "\n";
+    }
+    if (!added) out += std::string("limits:\n  time_limit: ") + number + "\n";
+    return true;
+}
+
+std::vector<std::string> package_rule_breaches(const std::string& folder, bool time_limit_needed) {
     rule_checker c;
     c.root = fs::path(folder).lexically_normal();
     if (c.root.filename().empty()) c.root = c.root.parent_path();
@@ -227,6 +256,9 @@ std::vector<std::string> package_rule_breaches(const std::string& folder) {
     } else {
         try {
             load_problem_yaml((c.root / "problem.yaml").string(), "problem.yaml", spec);
+            if (time_limit_needed && !spec.time_limit)
+                c.breach("problem.yaml", "no limits.time_limit: a contest system would take its own default "
+                                         "(1 s), not the limit the package was checked with");
         } catch (const input_error& e) {
             c.breaches.push_back(e.message);
         }

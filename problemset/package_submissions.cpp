@@ -74,6 +74,8 @@ std::string verdict_folder(const expectation& expected, std::string& why) {
         folder = "time_limit_exceeded";
     } else if (expected.required == std::vector<verdict>{RTE}) {
         folder = "run_time_error";
+    } else if (brute_force_expectation(expected)) {
+        folder = "brute_force";
     }
     // A system applies the folder's rule besides submissions.yaml, so the
     // expectation must imply it: otherwise a submission that does exactly

@@ -6,6 +6,7 @@
 // held to the format's static rules; only then does it replace the old one.
 #include "check_steps.h"
 #include "package.h"
+#include "report_cells.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -76,8 +77,16 @@ std::string generators_readme(const problem_spec& spec, const std::string& main_
     if (spec.interactive) {
         text += "The .ans files are empty: the output validator judges from the .in alone.\n";
     } else {
-        text += "Every .ans of data/secret is the output of the main solver, " + main_path +
-                ", on the .in beside it\n(with a line feed added at the end where it wrote none).\n";
+        if (!hand.empty())
+            text += "The .ans of the cases written by hand were written or read by a person.\n";
+        if (!spec.generated.empty())
+            text += "The .ans of the generated cases are the output of the main solver, " + main_path +
+                    ", on the .in beside it\n(with a line feed added at the end where it wrote none); the problem's "
+                    "sources pin a digest of each" +
+                    (std::any_of(spec.submissions.begin(), spec.submissions.end(),
+                                 [](const submission_spec& s) { return brute_force_expectation(s.expected); })
+                         ? std::string(",\nand the brute force of submissions/brute_force/ confirms those it finishes.\n")
+                         : std::string(".\n"));
     }
     return text;
 }
@@ -96,6 +105,8 @@ bool prove_data(check_context& context, const problem_spec& spec, package_result
     record.interactive = spec.interactive;
     record.memory_mib = spec.memory_mib;
     prepare_test_data(context, spec, record);
+    refuse_identical_inputs(context, spec, record);
+    check_pinned_answers(context, spec, record);
     validate_inputs(context, spec, record);
     progress_clear(context.line);
     for (const auto& g : record.generated)
@@ -216,6 +227,37 @@ void write_package(check_context& context, const problem_spec& spec, const std::
         if (!e.empty()) errors.push_back(std::move(e));
     if (!errors.empty()) return;
 
+    for (const auto& breach : package_rule_breaches(stage.string(), false)) errors.push_back("format: " + breach);
+    if (!errors.empty()) return;
+
+    // The limit a contest system should judge with is the one inferred from
+    // what the package holds, built as such a system builds it: the staged
+    // package is proven on its own, and its limit is written into it.
+    check_options proof = context.options;
+    proof.package_dir = stage.string();
+    proof.quiet = true;
+    progress_phase(context.line, spec.slug, "proving the package", 0);
+    result.proof = check_package(proof, false);
+    progress_clear(context.line);
+    if (!result.proof.passed) {
+        errors.push_back("the package does not pass its own check (problemset check --package shows it):");
+        for (const auto& e : result.proof.errors) errors.push_back("  " + e);
+        for (const auto& v : result.proof.validations)
+            if (!v.passed) errors.push_back("  " + v.input + ": " + v.detail);
+        for (const auto& sub : result.proof.submissions)
+            if (!sub.held) errors.push_back("  " + sub.program + ": " + sub.failure);
+        if (!result.proof.time_limit.limit) errors.push_back("  no time limit: " + result.proof.time_limit.error);
+        return;
+    }
+    if (!spec.time_limit) {
+        std::string yaml, why;
+        if (!with_time_limit(read_whole((stage / "problem.yaml").string()).value_or(""), *result.proof.time_limit.limit,
+                             yaml, why)) {
+            errors.push_back(why);
+            return;
+        }
+        write_text(stage / "problem.yaml", yaml, errors);
+    }
     for (const auto& breach : package_rule_breaches(stage.string())) errors.push_back("format: " + breach);
     if (!errors.empty()) return;
 
@@ -263,8 +305,10 @@ std::vector<package_result> write_packages(const std::vector<problem_spec>& prob
 std::string format_package_result(const package_result& result) {
     if (result.written) {
         size_t cases = result.record.test_cases.size();
+        std::string limit = result.proof.time_limit.limit ? report::plain_number(*result.proof.time_limit.limit) + " s" : "?";
         return result.slug + ": package " + result.folder + "/ and " + result.zip + " (" + std::to_string(cases) +
-               " test cases)\n";
+               " test cases, time limit " + limit + ", T_ac " + report::cell_seconds(result.proof.time_limit.slowest_accepted) +
+               " s [" + result.proof.time_limit.slowest_accepted_by + "])\n";
     }
     std::string text = result.slug + ": NOT written\n";
     for (const auto& e : result.errors) text += "  " + e + "\n";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -49,8 +50,14 @@ void copy_hand_written(check_context& context, const problem_spec& spec, problem
                 record.errors.push_back("cannot copy data/sample/" + name + ext + " into " + data);
     }
     for (const auto& name : spec.secret_cases) {
-        if (!copy_file_content(spec.folder + "/data/secret/" + name + ".in", data + "/secret/" + name + ".in"))
-            record.errors.push_back("cannot copy data/secret/" + name + ".in into " + data);
+        for (const char* ext : {".in", ".ans"}) {
+            if (spec.interactive && std::string(ext) == ".ans") continue; // written empty with the others
+            // A committed answer is nobody's cached output: a key left from
+            // when the main solver wrote this file must not vouch for it.
+            if (std::string(ext) == ".ans") cache_forget(data + "/secret/" + name + ext);
+            if (!copy_file_content(spec.folder + "/data/secret/" + name + ext, data + "/secret/" + name + ext))
+                record.errors.push_back("cannot copy data/secret/" + name + ext + " into " + data);
+        }
     }
     // Files of cases that are gone (a line removed from tests.txt) would
     // otherwise linger beside the current ones.
@@ -138,6 +145,11 @@ void make_answers(check_context& context, const problem_spec& spec, problem_reco
         }
         return;
     }
+    // Hand-written cases keep their committed answers: the main solver is
+    // judged against them like any other submission.
+    std::set<std::string> hand;
+    for (const auto& name : spec.secret_cases) hand.insert("secret/" + name);
+    std::erase_if(secret, [&](const std::string& c) { return hand.count(c) > 0; });
     const submission_spec& main = spec.submissions[static_cast<size_t>(spec.main_solver)];
     std::string solver = program_path(context, main.program);
     std::vector<std::string> errors(secret.size());
@@ -173,6 +185,21 @@ void make_answers(check_context& context, const problem_spec& spec, problem_reco
     });
     for (auto& e : errors)
         if (!e.empty()) record.errors.push_back(std::move(e));
+}
+
+void refuse_identical_inputs(check_context& context, const problem_spec& spec, problem_record& record) {
+    std::map<std::string, std::string> first_with; // content hash -> first case holding it
+    for (const auto& test_case : record.test_cases) {
+        auto input = read_whole(case_base(context, spec, test_case) + ".in");
+        if (!input) continue; // the validation names an unreadable input
+        std::string key = hash_hex(*input) + ":" + std::to_string(input->size());
+        auto [at, fresh] = first_with.emplace(key, test_case);
+        if (fresh) continue;
+        // The hash only says where to look; the bytes decide.
+        if (read_whole(case_base(context, spec, at->second) + ".in") == input)
+            record.errors.push_back(test_case + ".in is byte-identical to " + at->second +
+                                    ".in: a repeated case judges nothing new (samples are judged too); drop one");
+    }
 }
 
 void validate_inputs(check_context& context, const problem_spec& spec, problem_record& record) {

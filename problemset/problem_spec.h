@@ -2,6 +2,7 @@
 // tests.txt, submissions.yaml and the hand-written test data.
 #pragma once
 
+#include "pinned_answers.h"
 #include "results.h"
 
 #include <cstdint>
@@ -45,15 +46,22 @@ struct problem_spec {
     bool has_output_validator = false;
 
     std::vector<std::string> sample_cases;   // hand-written, names without extension, sorted
-    std::vector<std::string> secret_cases;   // hand-written, sorted
+    std::vector<std::string> secret_cases;   // hand-written, sorted (batch: each with its committed .ans)
     std::vector<std::string> invalid_inputs; // sorted
     std::vector<test_declaration> generated; // in file order
     std::vector<submission_spec> submissions; // in file order
     int main_solver = -1;    // index into submissions; -1 when there is none
+    // Batch problems: the digests of the generated answers, from
+    // pinned_answers.txt; unset when the folder has no such file yet.
+    std::optional<pinned_answers> pins;
 };
 
 // Test case names: "^[a-z0-9][a-z0-9_.-]*$".
 bool valid_case_name(const std::string& name);
+
+// The expectation of a brute force: it may refuse or run out of time, never
+// answer wrong (permitted AC, RTE, TLE; required RTE or TLE).
+bool brute_force_expectation(const expectation& e);
 
 // Verdict words of submissions.yaml; nullopt for anything else.
 std::optional<verdict> parse_verdict(const std::string& word);

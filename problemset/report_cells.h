@@ -180,6 +180,27 @@ inline std::vector<std::string> short_names(const std::vector<submission_record>
     return names;
 }
 
+// Where the answers' trust comes from, counted: "14 by hand, 18 confirmed by
+// brute force, 6 pinned only"; empty when the check did not get that far.
+inline std::string answers_summary(const problem_record& problem) {
+    std::string out;
+    for (answer_trust trust : {answer_trust::by_hand, answer_trust::brute_force, answer_trust::pinned_only,
+                               answer_trust::from_input, answer_trust::unproven}) {
+        size_t count = 0;
+        for (const answer_record& answer : problem.answers)
+            if (answer.trust == trust) ++count;
+        if (count) out += (out.empty() ? "" : ", ") + std::to_string(count) + " " + trust_words(trust);
+    }
+    return out;
+}
+
+// The answer record of a test case, or null.
+inline const answer_record* answer_of(const problem_record& problem, const std::string& test_case) {
+    for (const answer_record& answer : problem.answers)
+        if (answer.test_case == test_case) return &answer;
+    return nullptr;
+}
+
 inline size_t failed_expectations(const problem_record& problem) {
     size_t failed = 0;
     for (const submission_record& submission : problem.submissions)

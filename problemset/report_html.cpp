@@ -78,6 +78,7 @@ table.grid thead th { position: sticky; top: 0; text-align: center; font-size: 1
 table.grid thead th .name { font-weight: 400; color: #4a545e; font-size: 11px; }
 table.grid .num { text-align: right; color: #7a838c; font-size: 11px; padding-right: 2px; }
 table.grid th.case { text-align: left; font-weight: 400; padding-right: 10px; white-space: nowrap; }
+table.grid .trust { color: #4a5560; font-size: 11px; padding-right: 8px; white-space: nowrap; }
 table.grid th.failed, td.failed, .failed { color: #b3261e; }
 td.cell { padding: 2px 6px; text-align: center; white-space: nowrap; border: 2px solid transparent; border-radius: 3px; }
 td.ac { background: #bfe5bd; }
@@ -375,7 +376,8 @@ std::string page_summary(const check_record& check) {
            cell_seconds(generation) + " s, validation " + cell_seconds(validation) + " s, runs " +
            cell_seconds(runs) + " s</p>\n";
     out += "<table class=\"list\">\n<tr><th>problem</th><th>name</th><th>kind</th><th>result</th>"
-           "<th>expectations held</th><th>validations passed</th><th>time limit</th><th>T_ac</th><th>T_tle</th></tr>\n";
+           "<th>expectations held</th><th>validations passed</th><th>time limit</th><th>T_ac</th><th>T_tle</th>"
+           "<th>answers</th></tr>\n";
     for (const problem_record& problem : check.problems) {
         const size_t subs = problem.submissions.size(), vals = problem.validations.size();
         const time_limit_record& limit = problem.time_limit;
@@ -389,7 +391,7 @@ std::string page_summary(const check_record& check) {
                std::to_string(vals - failed_vals) + " / " + std::to_string(vals) + "</td>";
         out += "<td>" + time_limit_cell(limit) + "</td><td>" + cell_seconds(limit.slowest_accepted) + " s</td><td>" +
                (limit.fastest_required_tle ? cell_seconds(*limit.fastest_required_tle) + " s" : "&ndash;") +
-               "</td></tr>\n";
+               "</td><td>" + escape(answers_summary(problem)) + "</td></tr>\n";
     }
     return out + "</table>\n";
 }
@@ -436,11 +438,23 @@ std::string grid_cell(const problem_record& problem, const submission_record& su
            "\">" + escape(cell_text(*run, problem.interactive)) + "</td>";
 }
 
+// The answer's trust in a grid row: a short word, the whole story in the tip.
+std::string trust_cell(const answer_record* answer) {
+    if (!answer) return "<td class=\"trust\">&ndash;</td>";
+    static const char* const words[] = {"hand", "brute", "pinned", "input", "UNPROVEN"};
+    std::string tip = trust_words(answer->trust);
+    if (!answer->confirmed_by.empty()) tip += " (" + answer->confirmed_by + ")";
+    const bool weak = answer->trust == answer_trust::unproven;
+    return std::string("<td class=\"trust") + (weak ? " failed" : "") + "\" title=\"" + escape(tip) + "\">" +
+           words[static_cast<int>(answer->trust)] + "</td>";
+}
+
 std::string invocation_grid(const problem_record& problem) {
     const std::vector<std::string> rows = table_rows(problem);
     const std::vector<std::string> names = short_names(problem.submissions);
 
-    std::string out = "<table class=\"grid\">\n<thead><tr><th class=\"num\">#</th><th class=\"case\">test case</th>";
+    std::string out = "<table class=\"grid\">\n<thead><tr><th class=\"num\">#</th><th class=\"case\">test case</th>"
+                      "<th class=\"trust\" title=\"where the answer's trust comes from\">answer</th>";
     for (size_t c = 0; c < problem.submissions.size(); ++c) {
         const submission_record& submission = problem.submissions[c];
         out += std::string("<th") + (submission.held ? "" : " class=\"failed\"") + " title=\"" +
@@ -451,17 +465,17 @@ std::string invocation_grid(const problem_record& problem) {
     for (size_t r = 0; r < rows.size(); ++r) {
         // The number is the one on the x axis of the message charts.
         out += "<tr><td class=\"num\">" + std::to_string(r + 1) + "</td><th class=\"case\">" + escape(rows[r]) +
-               "</th>";
+               "</th>" + trust_cell(answer_of(problem, rows[r]));
         for (const submission_record& submission : problem.submissions)
             out += grid_cell(problem, submission, run_on(submission, rows[r], r));
         out += "</tr>\n";
     }
-    out += "<tr class=\"foot\"><td></td><th class=\"case\">held</th>";
+    out += "<tr class=\"foot\"><td></td><th class=\"case\">held</th><td></td>";
     for (const submission_record& submission : problem.submissions)
         out += submission.held ? "<td class=\"yes\">yes</td>" : "<td class=\"no\">NO</td>";
     out += "</tr>\n";
     if (problem.interactive) {
-        out += "<tr class=\"foot\"><td></td><th class=\"case\">margin</th>";
+        out += "<tr class=\"foot\"><td></td><th class=\"case\">margin</th><td></td>";
         for (const submission_record& submission : problem.submissions) {
             std::optional<double> margin = margin_percent(submission);
             out += "<td>" + (margin ? percent(*margin) : std::string("&ndash;")) + "</td>";
@@ -574,6 +588,11 @@ std::string problem_section(const problem_record& problem) {
         out += "</ul>\n";
     }
     out += time_limit_paragraph(problem.time_limit);
+    if (const std::string answers = answers_summary(problem); !answers.empty())
+        out += "<p><b>Answers:</b> " + escape(answers) + " <span class=\"muted\">(per test case in the column "
+               "<i>answer</i>: hand = written or read by a person, brute = a brute force finished with the same "
+               "answer, pinned = only the digest of what the main solver wrote before)</span></p>\n";
+    for (const std::string& note : problem.notes) out += "<p class=\"muted\">note: " + escape(note) + "</p>\n";
     out += "<h3>Invocations</h3>\n" + verdict_legend();
     out += problem.interactive ? "<p class=\"muted\">Each cell: verdict and the most messages a test case of the "
                                  "file used. Margin: the smallest (L &minus; used) / L of an accepted submission.</p>\n"

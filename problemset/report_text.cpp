@@ -289,6 +289,8 @@ std::string format_problem(const problem_record& problem) {
     out += validation_text(problem);
     out += generation_text(problem);
     out += time_limit_text(problem.time_limit);
+    if (const std::string answers = answers_summary(problem); !answers.empty()) out += "answers: " + answers + "\n";
+    for (const std::string& note : problem.notes) out += "note: " + note + "\n";
     for (const std::string& error : problem.errors) out += "error: " + error + "\n";
     out += problem_summary_line(problem);
     return out;
@@ -310,6 +312,8 @@ std::string format_summary(const check_record& check) {
         std::string counts = failure_counts(problem);
         if (!counts.empty()) line += "  " + counts;
         out += line + "\n";
+        if (const std::string answers = answers_summary(problem); !answers.empty())
+            out += pad("", slug_width + 2) + "answers: " + answers + "\n";
         generation += problem.generation_seconds;
         validation += problem.validation_seconds;
         runs += problem.run_seconds;

@@ -61,6 +61,22 @@ struct generation_record {
     std::string detail;
 };
 
+// Where a test case's answer gets its trust from: a person wrote or read it
+// (samples, hand-written secret cases), a brute force of its own finished
+// with the same answer, or only the pinned digest of what the main solver
+// wrote before. The interactive problem's answers are the heights of the
+// input itself, which its output validator judges from.
+enum class answer_trust { by_hand, brute_force, pinned_only, from_input, unproven };
+
+// "by hand", "confirmed by brute force", "pinned only", "from the input", "unproven".
+std::string trust_words(answer_trust trust);
+
+struct answer_record {
+    std::string test_case;
+    answer_trust trust = answer_trust::unproven;
+    std::string confirmed_by; // the brute force, when it confirmed the answer
+};
+
 struct time_limit_record {
     std::optional<double> limit; // seconds; unset when none exists
     double slowest_accepted = 0; // T_ac: slowest CPU time of submissions that may not TLE
@@ -87,7 +103,9 @@ struct problem_record {
     double generation_seconds = 0;
     double validation_seconds = 0;
     double run_seconds = 0;
+    std::vector<answer_record> answers;    // one per test case, in run order (empty: not known)
     std::vector<std::string> errors; // anything else that failed (an .ans that could not be made, ...)
+    std::vector<std::string> notes;  // what the check did besides, that a setter should know (pins rewritten)
     bool passed = false;     // every validation passed, every expectation held, a limit exists
 };
 

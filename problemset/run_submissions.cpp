@@ -294,7 +294,11 @@ void run_submissions(check_context& context, const problem_spec& spec, problem_r
 
     run_phase(true, limit * spec.time_limit_to_tle);
     for (size_t s = 0; s < spec.submissions.size(); ++s) {
-        if (!contains(spec.submissions[s].expected.required, verdict::TLE)) continue;
+        // Only a submission that must time out bounds the limit from above: a
+        // brute force (required RTE or TLE) may refuse instead, in no time.
+        const auto& required = spec.submissions[s].expected.required;
+        if (required.empty() || !std::all_of(required.begin(), required.end(), [](verdict v) { return v == verdict::TLE; }))
+            continue;
         double seconds;
         std::string where = slowest_case(record.submissions[s], seconds);
         if (!times.fastest_required_tle || seconds < *times.fastest_required_tle) {
@@ -315,6 +319,8 @@ void run_submissions(check_context& context, const problem_spec& spec, problem_r
                 }
     }
     for (size_t s = 0; s < record.submissions.size(); ++s) apply_expectation(record.submissions[s], messages[s]);
+    for (auto& message : time_sensitive_submissions(record.submissions, record.time_limit))
+        record.errors.push_back("sensitive to the time limit: " + message);
 }
 
 } // namespace problemset

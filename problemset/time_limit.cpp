@@ -14,6 +14,13 @@ std::string seconds_text(double s) {
     return buffer;
 }
 
+// A multiplier as written in problem.yaml: 2, 1.5.
+std::string multiplier_text(double m) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", m);
+    return buffer;
+}
+
 std::string verdict_list_text(const std::vector<verdict>& list) {
     std::string text = "[";
     for (size_t i = 0; i < list.size(); ++i) text += (i ? ", " : "") + verdict_word(list[i]);
@@ -62,18 +69,45 @@ time_limit_record infer_time_limit(const time_inputs& in) {
     return record;
 }
 
+std::vector<std::string> time_sensitive_submissions(const std::vector<submission_record>& submissions,
+                                                    const time_limit_record& limit) {
+    std::vector<std::string> messages;
+    if (!limit.limit) return messages;
+    double low = *limit.limit / limit.ac_to_time_limit;
+    double high = *limit.limit * limit.time_limit_to_tle;
+    for (const auto& submission : submissions) {
+        const run_record* slowest = nullptr;
+        for (const auto& run : submission.runs)
+            if (!slowest || run.cpu_seconds > slowest->cpu_seconds) slowest = &run;
+        if (!slowest || slowest->cpu_seconds <= low || slowest->cpu_seconds >= high) continue;
+        messages.push_back(submission.program + ": its slowest case, " + slowest->test_case + ", took " +
+                           seconds_text(slowest->cpu_seconds) + ", strictly between limit / " +
+                           multiplier_text(limit.ac_to_time_limit) + " = " + seconds_text(low) +
+                           " and limit x " + multiplier_text(limit.time_limit_to_tle) + " = " +
+                           seconds_text(high) +
+                           ": its verdict would depend on the machine (speed it up, change its expectation or "
+                           "the data, or raise the limit)");
+    }
+    return messages;
+}
+
 void apply_expectation(submission_record& submission, const std::vector<std::string>& judge_messages) {
     const expectation& e = submission.expected;
     submission.held = true;
     submission.failure.clear();
     if (!e.permitted.empty()) {
+        // Every case outside permitted is named: a fault of a main solver
+        // shows on all the cases it breaks, and the setter needs them all.
+        std::string cases;
         for (const auto& run : submission.runs) {
-            if (!contains(e.permitted, run.result)) {
-                submission.held = false;
-                submission.failure = "permitted " + verdict_list_text(e.permitted) + ": " + verdict_word(run.result) +
-                                     " on " + run.test_case + (run.reason.empty() ? "" : " (" + run.reason + ")");
-                return;
-            }
+            if (contains(e.permitted, run.result)) continue;
+            cases += (cases.empty() ? "" : "; ") + verdict_word(run.result) + " on " + run.test_case +
+                     (run.reason.empty() ? "" : " (" + run.reason + ")");
+        }
+        if (!cases.empty()) {
+            submission.held = false;
+            submission.failure = "permitted " + verdict_list_text(e.permitted) + ": " + cases;
+            return;
         }
     }
     if (!e.required.empty()) {

@@ -27,6 +27,12 @@ struct time_inputs {
 // error names both submissions and their times.
 time_limit_record infer_time_limit(const time_inputs& in);
 
+// One message per submission whose slowest case lies strictly between
+// limit / ac_to_time_limit and limit x time_limit_to_tle: there its verdict
+// depends on how fast the judging machine is. Empty without a limit.
+std::vector<std::string> time_sensitive_submissions(const std::vector<submission_record>& submissions,
+                                                    const time_limit_record& limit);
+
 // Sets held and failure of the submission from its runs. judge_messages are
 // the judge's messages, one per run, for the message rule.
 void apply_expectation(submission_record& submission, const std::vector<std::string>& judge_messages);

@@ -1,5 +1,7 @@
 #include "problem_spec.h"
 
+#include <algorithm>
+
 namespace problemset {
 
 // verdict_word is the report's; the words are the same both ways.
@@ -7,6 +9,18 @@ std::optional<verdict> parse_verdict(const std::string& word) {
     for (verdict v : {verdict::AC, verdict::WA, verdict::TLE, verdict::RTE})
         if (word == verdict_word(v)) return v;
     return std::nullopt;
+}
+
+bool brute_force_expectation(const expectation& e) {
+    using enum verdict;
+    auto same_set = [](std::vector<verdict> a, std::vector<verdict> b) {
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        a.erase(std::unique(a.begin(), a.end()), a.end());
+        b.erase(std::unique(b.begin(), b.end()), b.end());
+        return a == b;
+    };
+    return same_set(e.permitted, {AC, RTE, TLE}) && same_set(e.required, {RTE, TLE});
 }
 
 bool valid_case_name(const std::string& name) {

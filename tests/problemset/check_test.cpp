@@ -53,6 +53,9 @@ std::string dump(const problem_record& p) {
     return text + p.time_limit.error;
 }
 
+// One problem's record, kept by value (the check's record is a temporary).
+problem_record check_one(const scratch& s, const std::string& slug) { return problem_of(check(s, {slug}), slug); }
+
 TEST(Check, FixtureProblemsPassWithTheVerdictsTheyShould) {
     scratch s;
     check_record result = check(s, {"fixsum", "fixtalk"});
@@ -143,9 +146,73 @@ TEST(Check, GenerationIsCachedOnTheGeneratorAndItsLine) {
     EXPECT_TRUE(p.generated[1].regenerated);
     EXPECT_EQ(p.generated[1].command, "fixsum_gen 50 61");
     EXPECT_EQ(test_support::read_file((s.work / "fixsum/data/secret/03-middle.in").string()), "50 61\n");
-    // Its answer follows the new input.
+    // Its answer follows the new input, and being new, it is not pinned.
     EXPECT_EQ(test_support::read_file((s.work / "fixsum/data/secret/03-middle.ans").string()), "111\n");
-    EXPECT_TRUE(p.passed) << dump(p);
+    EXPECT_FALSE(p.passed);
+    ASSERT_EQ(p.errors.size(), 1u) << dump(p);
+    EXPECT_NE(p.errors[0].find("answers changed since they were pinned"), std::string::npos) << p.errors[0];
+    EXPECT_NE(p.errors[0].find("secret/03-middle"), std::string::npos) << p.errors[0];
+}
+
+// The main solver's word is not enough: a committed answer judges it, a
+// changed generated answer fails until the setter accepts it, and the report
+// says where each answer's trust comes from.
+TEST(Check, AnswersAreJudgedPinnedAndAccounted) {
+    scratch s;
+    check_record first = check(s, {"fixsum"});
+    const problem_record& good = problem_of(first, "fixsum");
+    ASSERT_TRUE(good.passed) << dump(good);
+    ASSERT_EQ(good.answers.size(), 4u);
+    EXPECT_EQ(good.answers[0].trust, problemset::answer_trust::by_hand);    // sample/01-small
+    EXPECT_EQ(good.answers[1].trust, problemset::answer_trust::by_hand);    // secret/01-zero
+    EXPECT_EQ(good.answers[2].trust, problemset::answer_trust::pinned_only); // 02-large: the brute force refuses it
+    EXPECT_EQ(good.answers[3].trust, problemset::answer_trust::brute_force); // 03-middle
+    EXPECT_EQ(good.answers[3].confirmed_by, "fixsum_brute");
+    EXPECT_NE(problemset::format_problem(good).find("answers: 2 by hand, 1 confirmed by brute force, 1 pinned only"),
+              std::string::npos);
+
+    // A wrong committed answer fails the main solver there, named.
+    s.edit("fixsum/data/secret/01-zero.ans", "5", "6");
+    const problem_record hand = check_one(s, "fixsum");
+    EXPECT_FALSE(hand.passed);
+    EXPECT_NE(submission_of(hand, "fixsum_right").failure.find("WA on secret/01-zero"), std::string::npos) << dump(hand);
+    s.edit("fixsum/data/secret/01-zero.ans", "6", "5");
+
+    // A generated answer that changed: failed, named, until accepted; the
+    // acceptance rewrites the pins, and from then on the check passes.
+    s.edit("fixsum/tests.txt", "fixsum_gen 600000 700000", "fixsum_gen 600000 700001");
+    const problem_record changed = check_one(s, "fixsum");
+    EXPECT_FALSE(changed.passed);
+    EXPECT_NE(dump(changed).find("answers changed since they were pinned in"), std::string::npos) << dump(changed);
+    EXPECT_NE(dump(changed).find("secret/02-large; if the new answers are right"), std::string::npos) << dump(changed);
+    EXPECT_EQ(changed.answers[2].trust, problemset::answer_trust::unproven);
+
+    auto accepting = s.options({"fixsum"});
+    accepting.accept_answers = true;
+    const problem_record accepted =
+        problem_of(problemset::run_check(problemset::load_problems(accepting), accepting), "fixsum");
+    EXPECT_TRUE(accepted.passed) << dump(accepted);
+    ASSERT_EQ(accepted.notes.size(), 1u);
+    EXPECT_NE(accepted.notes[0].find("1 changed, 0 new, 0 dropped"), std::string::npos) << accepted.notes[0];
+    EXPECT_NE(test_support::read_file((s.problems / "fixsum/pinned_answers.txt").string())
+                  .find("02-large " + problemset::answer_digest("1300001\n", problemset::answer_comparison::tokens)),
+              std::string::npos);
+    EXPECT_TRUE(check_one(s, "fixsum").passed);
+
+    // A generated case dropped from tests.txt leaves a stale pin: named too.
+    s.edit("fixsum/tests.txt", "03-middle fixsum_gen", "# 03-middle fixsum_gen");
+    const problem_record stale = check_one(s, "fixsum");
+    EXPECT_FALSE(stale.passed);
+    EXPECT_NE(dump(stale).find("but no longer generated: secret/03-middle"), std::string::npos) << dump(stale);
+}
+
+TEST(Check, ByteIdenticalTestCasesAreRefusedNamingBoth) {
+    scratch s;
+    fs::copy_file(s.problems / "fixsum/data/sample/01-small.in", s.problems / "fixsum/data/secret/04-copy.in");
+    fs::copy_file(s.problems / "fixsum/data/sample/01-small.ans", s.problems / "fixsum/data/secret/04-copy.ans");
+    const problem_record p = check_one(s, "fixsum");
+    EXPECT_FALSE(p.passed);
+    EXPECT_NE(dump(p).find("secret/04-copy.in is byte-identical to sample/01-small.in"), std::string::npos) << dump(p);
 }
 
 TEST(Check, GeneratorFailureFailsTheProblem) {

@@ -65,6 +65,36 @@ run_record run(const char* test_case, verdict v) {
     return r;
 }
 
+// A submission whose slowest case lies strictly between limit / 2 and
+// limit x 1.5 would get another verdict on a faster or slower judge.
+TEST(TimeLimit, SlowestCaseBetweenTheMultipliersIsSensitive) {
+    time_limit_record limit;
+    limit.limit = 1.0;
+    const struct {
+        double slowest;
+        bool sensitive;
+    } cases[] = {{0.2, false}, {0.5, false}, {0.51, true}, {0.84, true}, {1.2, true}, {1.49, true}, {1.5, false}, {3.0, false}};
+    for (const auto& c : cases) {
+        submission_record sub;
+        sub.program = "slow";
+        sub.runs.resize(2);
+        sub.runs[0].test_case = "secret/01";
+        sub.runs[0].cpu_seconds = 0.01;
+        sub.runs[1].test_case = "secret/02";
+        sub.runs[1].cpu_seconds = c.slowest;
+        auto messages = time_sensitive_submissions({sub}, limit);
+        EXPECT_EQ(messages.size(), c.sensitive ? 1u : 0u) << c.slowest;
+        if (c.sensitive && !messages.empty()) {
+            EXPECT_NE(messages[0].find("slow: its slowest case, secret/02"), std::string::npos) << messages[0];
+        }
+    }
+    limit.limit.reset(); // no limit, nothing to be sensitive to
+    submission_record sub;
+    sub.runs.resize(1);
+    sub.runs[0].cpu_seconds = 0.8;
+    EXPECT_TRUE(time_sensitive_submissions({sub}, limit).empty());
+}
+
 TEST(Expectations, EachRuleHoldsOrNamesWhatBrokeIt) {
     struct rule_case {
         const char* what;

@@ -102,7 +102,7 @@ TEST(Package, FixturePackagesAreLaidOutAsTheFormatWantsAndPassTheirOwnCheck) {
     // submissions.yaml with the folder's expectation and reason.
     for (const char* path : {"accepted/fixsum_right.cpp", "wrong_answer/fixsum_wrong.cpp",
                              "time_limit_exceeded/fixsum_spin.cpp", "run_time_error/fixsum_crash.cpp",
-                             "rejected/fixsum_hog.cpp"})
+                             "rejected/fixsum_hog.cpp", "brute_force/fixsum_brute.cpp"})
         EXPECT_EQ(read(sum / "submissions" / path), read(fs::path(FIXTURE_PROGRAMS_DIR) / fs::path(path).filename())) << path;
     std::string yaml = read(sum / "submissions/submissions.yaml");
     EXPECT_NE(yaml.find("# off by one above 100\nwrong_answer/fixsum_wrong.cpp:\n  permitted: [AC, WA]\n  required: [WA]\n"),
