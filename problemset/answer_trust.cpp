@@ -13,18 +13,15 @@ namespace fs = std::filesystem;
 
 namespace problemset {
 
-std::string trust_words(answer_trust trust) {
-    switch (trust) {
-    case answer_trust::by_hand: return "by hand";
-    case answer_trust::brute_force: return "confirmed by brute force";
-    case answer_trust::pinned_only: return "pinned only";
-    case answer_trust::from_input: return "from the input";
-    case answer_trust::unproven: return "unproven";
-    }
-    return "?";
-}
-
 namespace {
+
+// A path as messages show it: relative to the working folder when below it.
+std::string shown_path(const std::string& path) {
+    std::error_code ec;
+    fs::path rel = fs::path(path).lexically_relative(fs::current_path(ec));
+    if (ec || rel.empty() || rel.native().rfind("..", 0) == 0) return path;
+    return rel.string();
+}
 
 std::string names_text(const std::vector<std::string>& names) {
     std::string out;
@@ -46,7 +43,7 @@ std::set<std::string> check_pinned_answers(check_context& context, const problem
         auto answer = read_whole(case_base(context, spec, test_case) + ".ans");
         if (answer) made[test_case.substr(7)] = answer_digest(*answer, pins.comparison);
     }
-    std::string file = spec.folder + "/" + pinned_answers_file;
+    std::string file = shown_path(spec.folder + "/" + pinned_answers_file);
     if (context.options.accept_answers) {
         // Only a complete set is written: a case that could not be made
         // would otherwise drop out of the file unnoticed.

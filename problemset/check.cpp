@@ -42,6 +42,7 @@ problem_record check_problem(check_context& context, const problem_spec& spec) {
     record.run_seconds = seconds_since(start);
     progress_clear(context.line);
     account_answers(spec, pins_held, record);
+    check_submission_sources(context, spec, record);
 
     record.passed =
         record.errors.empty() && record.time_limit.limit.has_value() &&

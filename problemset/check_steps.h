@@ -60,6 +60,10 @@ void refuse_identical_inputs(check_context& context, const problem_spec& spec, p
 // After the runs: where each test case's answer gets its trust from.
 void account_answers(const problem_spec& spec, const std::set<std::string>& pins_held, problem_record& record);
 
+// Each submission's single-file export (by BIN/single_source) must include
+// only standard C++ outside a guard; a note when there is no exporter.
+void check_submission_sources(check_context& context, const problem_spec& spec, problem_record& record);
+
 // The input validator on every test input and every invalid input.
 void validate_inputs(check_context& context, const problem_spec& spec, problem_record& record);
 

@@ -63,6 +63,7 @@ comparison compare_tokens(std::string_view expected, std::string_view output) {
 message_summary summarize_judge_message(std::string_view text) {
     message_summary summary;
     std::string first_line;
+    std::string overall_rejected;
     size_t at = 0;
     while (at < text.size()) {
         size_t end = text.find('\n', at);
@@ -71,6 +72,7 @@ message_summary summarize_judge_message(std::string_view text) {
         at = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (first_line.empty() && !line.empty()) first_line = line;
+        if (line.rfind("overall: rejected", 0) == 0) overall_rejected = line;
         if (line.rfind("case ", 0) != 0) continue;
         size_t colon = line.find(": ");
         size_t comma = line.find(", ", colon == std::string_view::npos ? 0 : colon);
@@ -88,6 +90,9 @@ message_summary summarize_judge_message(std::string_view text) {
         }
         if (summary.first_rejected.empty() && verdict_words != "accepted") summary.first_rejected = line;
     }
+    // Every case accepted and still rejected (output after the last
+    // verdict): the overall line says why.
+    if (summary.first_rejected.empty()) summary.first_rejected = overall_rejected;
     if (summary.first_rejected.empty() && !summary.used) summary.first_rejected = first_line;
     return summary;
 }

@@ -3,6 +3,7 @@
 // verifiers treat a warning as one too.
 #include "files.h"
 #include "package.h"
+#include "portable_source.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,6 +206,40 @@ void check_programs(rule_checker& c, const std::string& folder, bool needed, boo
     if (single && sources > 1) c.breach(folder, "one program: one .cpp file");
 }
 
+// Every submission compiles on any contest system: standard C++ only,
+// platform code behind a guard.
+void check_submission_sources(rule_checker& c) {
+    fs::path dir = c.root / "submissions";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return;
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.is_regular_file() && entry.path().extension() == ".cpp") sources.push_back(entry.path());
+    std::sort(sources.begin(), sources.end());
+    for (const auto& source : sources)
+        for (const auto& breach : portability_breaches(read_whole(source.string()).value_or("")))
+            c.breach(c.rel(source), breach);
+}
+
+// A test case whose input repeats another's byte for byte, a sample's
+// included, judges nothing new; verifiers warn about it.
+void check_identical_inputs(rule_checker& c) {
+    std::map<std::string, std::string> first_with; // bytes -> the first case holding them
+    for (const char* kind : {"sample", "secret"}) {
+        fs::path dir = c.root / "data" / kind;
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) continue;
+        std::vector<fs::path> inputs;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.is_regular_file() && entry.path().extension() == ".in") inputs.push_back(entry.path());
+        std::sort(inputs.begin(), inputs.end());
+        for (const auto& input : inputs) {
+            auto [at, fresh] = first_with.emplace(read_whole(input.string()).value_or(""), c.rel(input));
+            if (!fresh) c.breach(c.rel(input), "byte-identical to " + at->second);
+        }
+    }
+}
+
 } // namespace
 
 bool with_time_limit(const std::string& yaml, double limit, std::string& out, std::string& why) {
@@ -275,6 +310,8 @@ std::vector<std::string> package_rule_breaches(const std::string& folder, bool t
     check_programs(c, "input_validators", true, false);
     check_programs(c, "output_validator", spec.interactive, true);
     read_package_submissions(c.root.string(), c.breaches);
+    check_submission_sources(c);
+    check_identical_inputs(c);
     return c.breaches;
 }
 

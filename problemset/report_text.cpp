@@ -28,6 +28,17 @@ std::string verdict_word(verdict v) {
     return "?";
 }
 
+std::string trust_words(answer_trust trust) {
+    switch (trust) {
+    case answer_trust::by_hand: return "by hand";
+    case answer_trust::brute_force: return "confirmed by brute force";
+    case answer_trust::pinned_only: return "pinned only";
+    case answer_trust::from_input: return "from the input";
+    case answer_trust::unproven: return "unproven";
+    }
+    return "?";
+}
+
 namespace {
 
 using namespace report;

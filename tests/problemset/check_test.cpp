@@ -192,8 +192,9 @@ TEST(Check, AnswersAreJudgedPinnedAndAccounted) {
     const problem_record accepted =
         problem_of(problemset::run_check(problemset::load_problems(accepting), accepting), "fixsum");
     EXPECT_TRUE(accepted.passed) << dump(accepted);
-    ASSERT_EQ(accepted.notes.size(), 1u);
-    EXPECT_NE(accepted.notes[0].find("1 changed, 0 new, 0 dropped"), std::string::npos) << accepted.notes[0];
+    EXPECT_TRUE(std::any_of(accepted.notes.begin(), accepted.notes.end(), [](const std::string& note) {
+        return note.find("pinned_answers.txt rewritten (1 changed, 0 new, 0 dropped)") != std::string::npos;
+    })) << dump(accepted);
     EXPECT_NE(test_support::read_file((s.problems / "fixsum/pinned_answers.txt").string())
                   .find("02-large " + problemset::answer_digest("1300001\n", problemset::answer_comparison::tokens)),
               std::string::npos);

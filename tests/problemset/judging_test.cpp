@@ -45,6 +45,12 @@ TEST(JudgeMessage, LargestCountAndFirstRejectedLine) {
     EXPECT_EQ(all_right.limit, 10u);
     EXPECT_EQ(all_right.first_rejected, "");
 
+    // Every case accepted, and rejected all the same: the overall line says why.
+    message_summary trailing = summarize_judge_message(
+        "case 1: accepted, 7 of 10 messages\noverall: rejected (1 of 1 cases accepted), wrong answer "
+        "(trailing output after the last verdict: \"! 5\")\n");
+    EXPECT_NE(trailing.first_rejected.find("trailing output after the last verdict"), std::string::npos);
+
     message_summary other = summarize_judge_message("\nwrong sum on line 3\nmore\n");
     EXPECT_FALSE(other.used.has_value());
     EXPECT_EQ(other.first_rejected, "wrong sum on line 3");
