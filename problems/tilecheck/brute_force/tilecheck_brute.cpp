@@ -35,6 +35,24 @@ struct text_hash {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
+bool is_blank(int c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f'; }
+
+// One query word, read a letter at a time so that the bound on the query
+// letters is enforced the moment it is passed, not after a long word has
+// been read in whole.
+std::string read_query(long long& letters) {
+    constexpr auto end = std::istream::traits_type::eof();
+    std::string word;
+    auto c = std::cin.get();
+    while (c != end && is_blank(c)) c = std::cin.get();
+    while (c != end && !is_blank(c)) {
+        if (++letters > max_query_letters) refuse();
+        word.push_back(static_cast<char>(c));
+        c = std::cin.get();
+    }
+    return word;
+}
+
 } // namespace
 
 int main() {
@@ -78,10 +96,7 @@ int main() {
     std::string out;
     long long letters = 0;
     for (long long k = 0; k < q; ++k) {
-        std::string word;
-        std::cin >> word;
-        letters += static_cast<long long>(word.size());
-        if (letters > max_query_letters) refuse();
+        const std::string word = read_query(letters);
 
         // cut[i]: the first i letters can be cut into tiles.
         std::vector<bool> cut(word.size() + 1, false);
