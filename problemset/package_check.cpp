@@ -21,10 +21,30 @@ namespace problemset {
 
 namespace {
 
+// How a contest system compiles a single-file C++ program, and nothing more:
+// the time limit written into a package is inferred from these builds.
+const std::vector<std::string> contest_flags = {"-std=c++20", "-O2"};
+
+// The same with every kind of undefined behaviour the compiler can check
+// trapping on the spot (no run-time library, so the memory limit still
+// fits). A submission whose verdict changes under it relies on behaviour the
+// language leaves undefined, such as signed overflow: another compiler, or
+// the same one with other flags, may judge it differently.
+const std::vector<std::string> trapping_flags = {"-std=c++20", "-O2", "-fsanitize=undefined",
+                                                 "-fsanitize-undefined-trap-on-error"};
+const std::string trapping_folder = "trapping-undefined";
+
 struct compile_job {
     std::string source;  // inside the package
     std::string binary;  // inside the scratch bin folder
+    std::vector<std::string> flags = contest_flags;
 };
+
+std::string flags_text(const std::vector<std::string>& flags) {
+    std::string text;
+    for (const auto& f : flags) text += (text.empty() ? "" : " ") + f;
+    return text;
+}
 
 std::string find_in_path(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -60,10 +80,6 @@ std::string first_lines(const std::string& text, size_t count) {
     return part;
 }
 
-// How a contest system compiles a single-file C++ program, and nothing more:
-// the time limit written into a package is inferred from these builds.
-const std::string compile_flags = "-std=c++20 -O2";
-
 // Compiles every job; the failures, each with the compiler's first lines.
 std::vector<std::string> compile_all(check_context& context, const std::string& slug, const std::vector<compile_job>& jobs,
                                      const std::string& cache) {
@@ -78,7 +94,7 @@ std::vector<std::string> compile_all(check_context& context, const std::string& 
         const compile_job& job = jobs[i];
         fs::create_directories(fs::path(job.binary).parent_path());
         auto source = read_whole(job.source);
-        std::string cached = cache + "/" + hash_hex(compiler + "\n" + compile_flags + "\n" + source.value_or("")) +
+        std::string cached = cache + "/" + hash_hex(compiler + "\n" + flags_text(job.flags) + "\n" + source.value_or("")) +
                              "-" + std::to_string(source ? source->size() : 0);
         std::error_code ec;
         if (source && fs::is_regular_file(cached, ec)) {
@@ -93,9 +109,12 @@ std::vector<std::string> compile_all(check_context& context, const std::string& 
         limits.cpu_seconds = 600;
         limits.wall_seconds = 900;
         limits.output_bytes = 1ull << 30;
-        process_end end = run_process({compiler, "-std=c++20", "-O2", "-o", job.binary, job.source}, {"", "", err}, limits);
+        std::vector<std::string> argv{compiler};
+        argv.insert(argv.end(), job.flags.begin(), job.flags.end());
+        argv.insert(argv.end(), {"-o", job.binary, job.source});
+        process_end end = run_process(argv, {"", "", err}, limits);
         if (!end.exited || end.exit_status != 0) {
-            failures[i] = "g++ " + compile_flags + " " + job.source + ": " + describe_end(end) + "\n" +
+            failures[i] = "g++ " + flags_text(job.flags) + " " + job.source + ": " + describe_end(end) + "\n" +
                           first_lines(read_whole(err).value_or(""), 8);
         } else if (source) {
             std::string part = cached + ".part" + std::to_string(i);
@@ -166,6 +185,43 @@ std::string judge_message_of(check_context& context, const problem_spec& spec, c
     return spec.has_output_validator ? "" : run.reason;
 }
 
+// Runs every submission again, built with trapping_flags, and names each
+// whose verdict on some case differs from the plain build's. Time-outs are
+// left out: the checks make a program slower, and speed is not the point.
+void check_undefined_behaviour(check_context& context, const problem_spec& spec, const std::string& package,
+                               const std::string& cache, problem_record& record) {
+    std::vector<compile_job> jobs;
+    problem_spec trapping = spec;
+    for (auto& sub : trapping.submissions) {
+        jobs.push_back({package + "/submissions/" + sub.program,
+                        program_path(context, trapping_folder + "/" + sub.program), trapping_flags});
+        sub.program = trapping_folder + "/" + sub.program;
+    }
+    std::vector<std::string> failures = compile_all(context, spec.slug, jobs, cache);
+    for (auto& failure : failures) record.errors.push_back(std::move(failure));
+    if (!failures.empty()) return;
+    trapping.time_limit = record.time_limit.limit;
+    problem_record again;
+    again.test_cases = record.test_cases;
+    run_submissions(context, trapping, again);
+    for (size_t s = 0; s < record.submissions.size() && s < again.submissions.size(); ++s) {
+        const auto& plain = record.submissions[s].runs;
+        const auto& checked = again.submissions[s].runs;
+        for (size_t c = 0; c < plain.size() && c < checked.size(); ++c) {
+            if (plain[c].result == checked[c].result || plain[c].result == verdict::TLE ||
+                checked[c].result == verdict::TLE)
+                continue;
+            record.errors.push_back(spec.submissions[s].program + ": " + verdict_word(plain[c].result) + " on " +
+                                    plain[c].test_case + ", but " + verdict_word(checked[c].result) +
+                                    " when built with " + flags_text(trapping_flags) +
+                                    (checked[c].reason.empty() ? "" : " (" + checked[c].reason + ")") +
+                                    ": it relies on behaviour the language leaves undefined, so its verdict "
+                                    "depends on the compiler and its flags");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 problem_record check_package(const check_options& options, bool time_limit_needed) {
@@ -228,7 +284,8 @@ problem_record check_package(const check_options& options, bool time_limit_neede
         jobs.push_back({(package / "submissions" / sub.path).string(), program_path(context, sub.path)});
         spec.submissions.push_back({sub.path, timing_of(sub), 0});
     }
-    for (auto& failure : compile_all(context, spec.slug, jobs, (fs::path(options.work_dir) / "package-check" / "compiled").string())) record.errors.push_back(std::move(failure));
+    const std::string cache = (fs::path(options.work_dir) / "package-check" / "compiled").string();
+    for (auto& failure : compile_all(context, spec.slug, jobs, cache)) record.errors.push_back(std::move(failure));
     for (const auto& job : jobs)
         if (!fs::exists(job.binary, ec)) return record; // a program that did not compile: nothing to run
 
@@ -255,6 +312,7 @@ problem_record check_package(const check_options& options, bool time_limit_neede
     record.validation_seconds = seconds_since(start);
     start = std::chrono::steady_clock::now();
     run_submissions(context, spec, record);
+    check_undefined_behaviour(context, spec, package.string(), cache, record);
     record.run_seconds = seconds_since(start);
     progress_clear(context.line);
 

@@ -177,6 +177,14 @@ TEST(Package, CheckRejectsAPlantedFaultWithTheReason) {
         {"a submissions.yaml entry that matches nothing",
          [](const fs::path& p) { replace_in(p / "submissions/submissions.yaml", "rejected/fixsum_hog.cpp", "rejected/fixsum_hug.cpp"); },
          "rejected/fixsum_hug.cpp matches no submission"},
+        {"a wrong solution that overflows a signed int",
+         [](const fs::path& p) {
+             write(p / "submissions/wrong_answer/fixsum_wrong.cpp",
+                   "#include <cstdio>\nint main() {\n    long long a, b;\n    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+                   "    int scaled = static_cast<int>(a) * 4000; // past 2^31 for the large case\n"
+                   "    std::printf(\"%lld\\n\", scaled / 4000 + b);\n}\n");
+         },
+         "relies on behaviour the language leaves undefined"},
         {"a zip that is not the folder",
          [](const fs::path& p) { write(p / "data/sample/01-small.ans", "3 \n"); },
          "error: format: fixsum.zip: data/sample/01-small.ans differs from the folder's"},
