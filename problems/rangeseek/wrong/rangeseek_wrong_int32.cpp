@@ -51,7 +51,9 @@ int main() {
         std::cout << n / 2 << "\n";
         return 0;
     }
-    int k = static_cast<int>(std::llabs(a - b));
+    // The conversion keeps the distance's low 32 bits as a two's complement
+    // number (C++20 defines it so), the value a contestant's int holds.
+    const int32_t k = static_cast<int32_t>(std::llabs(a - b));
     std::cout << solve(n, k, n - k - 1) << "\n";
     return 0;
 }
