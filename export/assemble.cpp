@@ -135,14 +135,19 @@ export_plan plan_export(const std::vector<target_manifest>& manifests, const exp
 namespace {
 
 // One piece: its lines without #pragma once and the includes (gathered at
-// the top of the file), runs of blank lines left by them made one, and no
-// blank lines at its ends.
+// the top of the file; a system include inside a conditional block stays
+// where it is, under its guard), runs of blank lines left by them made one,
+// and no blank lines at its ends.
 std::string render_piece(const fs::path& file, const fs::path& tree) {
     std::vector<std::string> kept;
-    for (const auto& line : read_lines(file)) {
+    const std::vector<std::string> lines = read_lines(file);
+    const std::vector<bool> conditional = conditional_lines(lines);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         std::string trimmed = line;
         trimmed.erase(0, trimmed.find_first_not_of(" \t"));
-        if (trimmed.rfind("#pragma once", 0) == 0 || parse_include(line)) continue;
+        const auto include = parse_include(line);
+        if (trimmed.rfind("#pragma once", 0) == 0 || (include && !stays_in_place(include, conditional[i]))) continue;
         bool blank = line.find_first_not_of(" \t\r") == std::string::npos;
         if (blank && (kept.empty() || kept.back().empty())) continue;
         kept.push_back(blank ? "" : line);

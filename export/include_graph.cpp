@@ -1,6 +1,7 @@
 #include "include_graph.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -20,6 +21,37 @@ std::optional<include_line> parse_include(const std::string& line) {
     size_t end = line.find(close, at + 1);
     if (end == std::string::npos) return std::nullopt;
     return include_line{close == '"', line.substr(at + 1, end - at - 1)};
+}
+
+namespace {
+
+// The directive's name on a line that starts with '#': "if", "endif", ...
+std::string directive_name(const std::string& line) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return "";
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos) return "";
+    size_t end = at;
+    while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
+    return line.substr(at, end - at);
+}
+
+} // namespace
+
+std::vector<bool> conditional_lines(const std::vector<std::string>& lines) {
+    std::vector<bool> inside(lines.size(), false);
+    size_t depth = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string name = directive_name(lines[i]);
+        if (name == "endif" && depth > 0) --depth;
+        inside[i] = depth > 0;
+        if (name == "if" || name == "ifdef" || name == "ifndef") ++depth;
+    }
+    return inside;
+}
+
+bool stays_in_place(const std::optional<include_line>& include, bool conditional) {
+    return include && !include->quoted && conditional;
 }
 
 namespace {
@@ -78,9 +110,11 @@ void keep_directive(const std::string& directive, header_order& order) {
 // makes harmless to the compiler) ends the walk instead of looping.
 void walk(const fs::path& file, const std::vector<fs::path>& dirs, const include_rules& rules,
           std::set<fs::path>& entered, header_order& order, bool is_header) {
-    for (const auto& line : read_lines(file)) {
-        auto inc = parse_include(line);
-        if (!inc) continue;
+    const std::vector<std::string> lines = read_lines(file);
+    const std::vector<bool> conditional = conditional_lines(lines);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto inc = parse_include(lines[i]);
+        if (!inc || stays_in_place(inc, conditional[i])) continue;
         if (!inc->quoted) {
             keep_directive("#include <" + inc->name + ">", order);
             continue;

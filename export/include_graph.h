@@ -18,6 +18,16 @@ struct include_line {
 // The include directive on a line, if there is one.
 std::optional<include_line> parse_include(const std::string& line);
 
+// For each line of a file, whether it lies inside a preprocessor conditional
+// block (#if, #ifdef, #ifndef ... #endif, nested). A system include there is
+// platform code behind a guard: it stays in place, under its guard, instead
+// of joining the includes gathered at the top of the export. Read line by
+// line, as parse_include does; directives inside comments are not told apart.
+std::vector<bool> conditional_lines(const std::vector<std::string>& lines);
+
+// Whether a line is a system include that stays where it is (see above).
+bool stays_in_place(const std::optional<include_line>& include, bool conditional);
+
 // Where the project's headers may come from, and what stays an include.
 struct include_rules {
     std::filesystem::path tree;                      // only headers under it are inlined

@@ -12,7 +12,13 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+
+// Huge pages for the table (see table_alloc) are a Linux matter; elsewhere,
+// a judge on another platform included, the table is plain malloc memory and
+// the answers are the same.
+#if defined(__linux__) && __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -26,6 +32,24 @@ void read_digits(const std::string& word, uint8_t* digits) {
         const char c = j < word.size() ? word[j] : '0';
         digits[j] = (c >= '0' && c <= '9') ? static_cast<uint8_t>(c - '0') : 0;
     }
+}
+
+// Room for BYTES of table, to be released with std::free; null when there
+// is none. The table is written once, front to back, and is large (264
+// bytes a word): first touches of its pages cost more than filling it.
+// Aligned to 2 MiB and marked for huge pages, it faults in 512 times fewer
+// steps where the kernel grants them, and works the same where it does not.
+// BYTES must leave room for rounding up to 2 MiB.
+void* table_alloc(size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    const size_t huge_page = size_t(1) << 21;
+    const size_t rounded_bytes = (bytes + huge_page - 1) / huge_page * huge_page;
+    void* table = std::aligned_alloc(huge_page, rounded_bytes);
+    if (table != nullptr) madvise(table, rounded_bytes, MADV_HUGEPAGE);
+    return table;
+#else
+    return std::malloc(bytes);
+#endif
 }
 
 } // namespace
@@ -43,17 +67,7 @@ int main() {
     const size_t rows = static_cast<size_t>(n) + 1;
     const size_t row_bytes = row_size * sizeof(uint32_t) + positions;
     if (rows > (SIZE_MAX >> 22) / row_bytes) return 1; // leaves room for rounding up to 2 MiB
-    // The table is written once, front to back, and is large (264 bytes a
-    // word); first touches of its pages cost more than filling it. Aligned to
-    // 2 MiB and marked for huge pages, it faults in 512 times fewer steps
-    // where the kernel grants them, and works the same where it does not.
-    const size_t huge_page = size_t(1) << 21;
-    const size_t table_bytes = rows * row_size * sizeof(uint32_t);
-    const size_t rounded_bytes = (table_bytes + huge_page - 1) / huge_page * huge_page;
-    uint32_t* below_counts = static_cast<uint32_t*>(std::aligned_alloc(huge_page, rounded_bytes));
-#ifdef MADV_HUGEPAGE
-    if (below_counts != nullptr) madvise(below_counts, rounded_bytes, MADV_HUGEPAGE);
-#endif
+    uint32_t* below_counts = static_cast<uint32_t*>(table_alloc(rows * row_size * sizeof(uint32_t)));
     uint8_t* digits = static_cast<uint8_t*>(std::malloc(rows * positions));
     if (below_counts == nullptr || digits == nullptr) {
         std::free(digits);
