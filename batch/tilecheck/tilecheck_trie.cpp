@@ -10,7 +10,13 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+
+// Huge pages for the trie (see trie_array) are a Linux matter; elsewhere, a
+// judge on another platform included, the blocks are plain malloc memory and
+// the answers are the same.
+#if defined(__linux__) && __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -46,11 +52,15 @@ std::int32_t append_node(trie_array& trie) {
         // limiting address space still runs a tiny input.
         std::size_t wanted = trie.capacity == 0 ? std::size_t(1) << 16 : 2 * trie.capacity;
         if (wanted > (SIZE_MAX - huge_page) / sizeof(node)) std::exit(1);
+#ifdef MADV_HUGEPAGE
         std::size_t bytes = (wanted * sizeof(node) + huge_page - 1) / huge_page * huge_page;
         node* grown = static_cast<node*>(std::aligned_alloc(huge_page, bytes));
         if (grown == nullptr) std::exit(1);
-#ifdef MADV_HUGEPAGE
         madvise(grown, bytes, MADV_HUGEPAGE);
+#else
+        std::size_t bytes = wanted * sizeof(node);
+        node* grown = static_cast<node*>(std::malloc(bytes));
+        if (grown == nullptr) std::exit(1);
 #endif
         if (trie.size != 0) std::memcpy(grown, trie.nodes, trie.size * sizeof(node));
         std::free(trie.nodes);
