@@ -8,6 +8,7 @@
 #include "problem_spec.h"
 #include "results.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct package_result {
     std::string zip;                 // OUT/<slug>.zip, when written
     problem_record record;           // the data steps of the check, as they went
     problem_record proof;            // the written package's own check, which gave its time limit
+    std::optional<double> limit;     // the time limit written into its problem.yaml
     std::vector<std::string> errors; // why nothing was written
     bool written = false;
 };

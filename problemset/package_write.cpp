@@ -7,6 +7,7 @@
 #include "check_steps.h"
 #include "package.h"
 #include "report_cells.h"
+#include "time_limit.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -117,6 +118,25 @@ bool prove_data(check_context& context, const problem_spec& spec, package_result
                                     " it" + (v.detail.empty() ? "" : " (" + v.detail + ")"));
     for (const auto& e : record.errors) result.errors.push_back(e);
     return result.errors.empty();
+}
+
+// Measured CPU times vary from run to run by some percent. A limit that
+// T_ac x ac_to_time_limit only just meets would, checked again, sit on the
+// edge where the verdict depends on the machine; so the written limit leaves
+// room for T_ac a quarter higher, where the upper bound allows it.
+constexpr double measurement_headroom = 1.25;
+
+double written_limit(const problem_spec& spec, const problem_record& proof) {
+    time_inputs in;
+    in.slowest_accepted = proof.time_limit.slowest_accepted * measurement_headroom;
+    in.slowest_accepted_by = proof.time_limit.slowest_accepted_by;
+    in.fastest_required_tle = proof.time_limit.fastest_required_tle;
+    in.fastest_required_tle_by = proof.time_limit.fastest_required_tle_by;
+    in.ac_to_time_limit = spec.ac_to_time_limit;
+    in.time_limit_to_tle = spec.time_limit_to_tle;
+    in.resolution = spec.time_resolution;
+    time_limit_record roomy = infer_time_limit(in);
+    return roomy.limit ? *roomy.limit : *proof.time_limit.limit;
 }
 
 void write_output_cases(check_context& context, const problem_spec& spec, const fs::path& stage,
@@ -251,13 +271,14 @@ void write_package(check_context& context, const problem_spec& spec, const std::
     }
     if (!spec.time_limit) {
         std::string yaml, why;
-        if (!with_time_limit(read_whole((stage / "problem.yaml").string()).value_or(""), *result.proof.time_limit.limit,
+        if (!with_time_limit(read_whole((stage / "problem.yaml").string()).value_or(""), written_limit(spec, result.proof),
                              yaml, why)) {
             errors.push_back(why);
             return;
         }
         write_text(stage / "problem.yaml", yaml, errors);
     }
+    result.limit = spec.time_limit ? *spec.time_limit : written_limit(spec, result.proof);
     for (const auto& breach : package_rule_breaches(stage.string())) errors.push_back("format: " + breach);
     if (!errors.empty()) return;
 
@@ -305,7 +326,7 @@ std::vector<package_result> write_packages(const std::vector<problem_spec>& prob
 std::string format_package_result(const package_result& result) {
     if (result.written) {
         size_t cases = result.record.test_cases.size();
-        std::string limit = result.proof.time_limit.limit ? report::plain_number(*result.proof.time_limit.limit) + " s" : "?";
+        std::string limit = result.limit ? report::plain_number(*result.limit) + " s" : "?";
         return result.slug + ": package " + result.folder + "/ and " + result.zip + " (" + std::to_string(cases) +
                " test cases, time limit " + limit + ", T_ac " + report::cell_seconds(result.proof.time_limit.slowest_accepted) +
                " s [" + result.proof.time_limit.slowest_accepted_by + "])\n";

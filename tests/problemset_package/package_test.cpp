@@ -4,6 +4,7 @@
 #include "package.h"
 #include "run_program.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,20 @@ std::string read(const fs::path& path) { return test_support::read_file(path.str
 void write(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// problem.yaml without its limits.time_limit line.
+std::string strip_time_limit(const std::string& yaml) {
+    std::string out;
+    size_t at = 0;
+    while (at < yaml.size()) {
+        size_t end = yaml.find('\n', at);
+        end = end == std::string::npos ? yaml.size() : end + 1;
+        std::string line = yaml.substr(at, end - at);
+        if (line.find("  time_limit:") != 0) out += line;
+        at = end;
+    }
+    return out;
 }
 
 void replace_in(const fs::path& path, const std::string& from, const std::string& to) {
@@ -125,6 +140,15 @@ TEST(Package, FixturePackagesAreLaidOutAsTheFormatWantsAndPassTheirOwnCheck) {
     EXPECT_FALSE(fs::exists(talk / "data/valid_output"));
     EXPECT_EQ(read(talk / "data/secret/02-high.ans"), "");
 
+    // The package states the limit it was proven with: inferred from its own
+    // single files, with room for a quarter more on T_ac, a multiple of 0.5 s.
+    std::string problem_yaml = read(sum / "problem.yaml");
+    EXPECT_NE(problem_yaml.find("limits:\n  time_limit: "), std::string::npos) << problem_yaml;
+    EXPECT_NE(strip_time_limit(problem_yaml), problem_yaml);
+    ASSERT_TRUE(results[0].limit.has_value());
+    EXPECT_DOUBLE_EQ(std::fmod(*results[0].limit, 0.5), 0.0);
+    EXPECT_GE(*results[0].limit, results[0].proof.time_limit.slowest_accepted * 2 * 1.25);
+
     // The zip holds the folder's files at its top.
     EXPECT_EQ(zip_differs((s.root / "out/fixsum.zip").string(), sum.string()), "");
 
@@ -229,6 +253,20 @@ TEST(Package, StaticRulesNameEachBreach) {
          "data/secret/01-zero.ans: missing"},
         {"a file the format does not know", [](const fs::path& p) { write(p / "data/secret/01-zero.in.key", "x\n"); },
          "data/secret/01-zero.in.key: unexpected file"},
+        {"no time limit", [](const fs::path& p) { write(p / "problem.yaml", strip_time_limit(read(p / "problem.yaml"))); },
+         "problem.yaml: no limits.time_limit"},
+        {"a secret case that repeats a sample",
+         [](const fs::path& p) {
+             write(p / "data/secret/04-copy.in", read(p / "data/sample/01-small.in"));
+             write(p / "data/secret/04-copy.ans", read(p / "data/sample/01-small.ans"));
+         },
+         "data/secret/04-copy.in: byte-identical to data/sample/01-small.in"},
+        {"a submission that needs a POSIX header",
+         [](const fs::path& p) {
+             write(p / "submissions/accepted/fixsum_right.cpp",
+                   "#include <unistd.h>\n" + read(p / "submissions/accepted/fixsum_right.cpp"));
+         },
+         "submissions/accepted/fixsum_right.cpp: line 1: #include <unistd.h> is not standard C++"},
         {"an upper-case package name", [](const fs::path& p) { fs::rename(p, p.parent_path() / "FixSum"); },
          "FixSum: a package folder's name is only a-z and 0-9"},
     };
