@@ -19,6 +19,15 @@ namespace {
 
 using namespace problemset;
 
+// A path as the user reads it: relative to where the command was started
+// when it lies below it.
+std::string shown_path(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path rel = std::filesystem::path(path).lexically_relative(std::filesystem::current_path(ec));
+    if (ec || rel.empty() || rel.native().rfind("..", 0) == 0) return path;
+    return rel.string();
+}
+
 int package_command(const std::vector<problem_spec>& problems, check_options options) {
     if (options.out_dir.empty()) options.out_dir = options.work_dir + "/packages";
     std::vector<package_result> results;
@@ -106,7 +115,7 @@ int main(int argc, char** argv) {
     for (const auto& problem : check.problems) std::fputs(format_problem(problem).c_str(), stdout);
     std::fputs(format_summary(check).c_str(), stdout);
     if (write_atomic(options.html_file, html_report(check))) {
-        std::printf("HTML report: %s\n", options.html_file.c_str());
+        std::printf("HTML report: %s\n", shown_path(options.html_file).c_str());
     } else {
         std::printf("HTML report: could not be written to %s\n", options.html_file.c_str());
         return 1;
