@@ -389,7 +389,8 @@ std::string page_summary(const check_record& check) {
                std::to_string(subs - failed_subs) + " / " + std::to_string(subs) + "</td>";
         out += std::string("<td") + (failed_vals ? " class=\"failed\"" : "") + ">" +
                std::to_string(vals - failed_vals) + " / " + std::to_string(vals) + "</td>";
-        out += "<td>" + time_limit_cell(limit) + "</td><td>" + cell_seconds(limit.slowest_accepted) + " s</td><td>" +
+        out += "<td class=\"nowrap\">" + time_limit_cell(limit) + "</td><td class=\"nowrap\">" +
+               cell_seconds(limit.slowest_accepted) + " s</td><td class=\"nowrap\">" +
                (limit.fastest_required_tle ? cell_seconds(*limit.fastest_required_tle) + " s" : "&ndash;") +
                "</td><td>" + escape(answers_summary(problem)) + "</td></tr>\n";
     }
