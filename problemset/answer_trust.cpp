@@ -15,14 +15,6 @@ namespace problemset {
 
 namespace {
 
-// A path as messages show it: relative to the working folder when below it.
-std::string shown_path(const std::string& path) {
-    std::error_code ec;
-    fs::path rel = fs::path(path).lexically_relative(fs::current_path(ec));
-    if (ec || rel.empty() || rel.native().rfind("..", 0) == 0) return path;
-    return rel.string();
-}
-
 std::string names_text(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& name : names) out += (out.empty() ? "" : ", ") + std::string("secret/") + name;

@@ -1,6 +1,7 @@
 #include "files.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -35,6 +36,13 @@ bool write_atomic(const std::string& path, std::string_view content) {
         return false;
     }
     return true;
+}
+
+std::string shown_path(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path rel = std::filesystem::path(path).lexically_relative(std::filesystem::current_path(ec));
+    if (ec || rel.empty() || rel.native().rfind("..", 0) == 0) return path;
+    return rel.string();
 }
 
 std::string hash_hex(std::string_view bytes) {

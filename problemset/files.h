@@ -13,6 +13,10 @@ namespace problemset {
 
 std::optional<std::string> read_whole(const std::string& path);
 
+// A path as messages show it: relative to the working folder when it lies
+// below it, else as given.
+std::string shown_path(const std::string& path);
+
 // Writes under a temporary name in the same folder and renames: a reader (or
 // an interrupted run) sees the old file or the new one, never a part.
 bool write_atomic(const std::string& path, std::string_view content);

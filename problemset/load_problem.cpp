@@ -1,5 +1,6 @@
 // Reading a problem folder before anything runs: every file, every name and
 // every program it mentions must be right, or the check stops here.
+#include "files.h"
 #include "problem_spec.h"
 
 #include <algorithm>
@@ -18,17 +19,6 @@ namespace {
 
 [[noreturn]] void fail(const std::string& shown, int line, const std::string& what) {
     throw input_error{shown + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what};
-}
-
-// Paths in messages: relative to the working folder when below it.
-std::string shown_path(const fs::path& path) {
-    std::error_code ec;
-    fs::path cwd = fs::current_path(ec);
-    if (!ec) {
-        fs::path rel = path.lexically_relative(cwd);
-        if (!rel.empty() && rel.native().rfind("..", 0) != 0) return rel.string();
-    }
-    return path.string();
 }
 
 std::string trim(const std::string& s) {
@@ -107,7 +97,7 @@ problem_spec load_problem(const std::string& problems_dir, const std::string& sl
     spec.slug = slug;
     fs::path folder = fs::path(problems_dir) / slug;
     spec.folder = folder.string();
-    std::string shown = shown_path(folder);
+    std::string shown = shown_path(folder.string());
     std::error_code ec;
     if (!fs::is_regular_file(folder / "problem.yaml", ec)) fail(shown + "/problem.yaml", 0, "no such file");
     load_problem_yaml((folder / "problem.yaml").string(), shown + "/problem.yaml", spec);

@@ -19,15 +19,6 @@ namespace {
 
 using namespace problemset;
 
-// A path as the user reads it: relative to where the command was started
-// when it lies below it.
-std::string shown_path(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::path rel = std::filesystem::path(path).lexically_relative(std::filesystem::current_path(ec));
-    if (ec || rel.empty() || rel.native().rfind("..", 0) == 0) return path;
-    return rel.string();
-}
-
 int package_command(const std::vector<problem_spec>& problems, check_options options) {
     if (options.out_dir.empty()) options.out_dir = options.work_dir + "/packages";
     std::vector<package_result> results;
