@@ -134,6 +134,20 @@ TEST(ExportSet, LeavesOutLibrarySourcesTheProgramDoesNotLink) {
     EXPECT_EQ(count_of(r.out, "// single_source: hew/hew_adaptive.cpp\n"), 1u);
 }
 
+// A platform header a solver includes only behind a guard stays behind it in
+// the export, where a contest system on another platform compiles the plain
+// fallback; standard headers still go to the top.
+TEST(ExportSet, GuardedPlatformIncludesStayUnderTheirGuard) {
+    for (const char* program : {"wheelrank", "tilecheck_trie"}) {
+        program_run r = export_of({program});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string guarded = "#if defined(__linux__) && __has_include(<sys/mman.h>)\n#include <sys/mman.h>\n#endif\n";
+        EXPECT_EQ(count_of(r.out, guarded), 1u) << program;
+        EXPECT_EQ(count_of(r.out, "#include <sys/mman.h>"), 1u) << program;
+        EXPECT_LT(r.out.find("#include <iostream>"), r.out.find("// single_source: ")) << program;
+    }
+}
+
 // The testlib form includes "testlib.h" and nothing of the layer, and must
 // compile as one translation unit against a header that defines testlib's
 // globals itself. A stand-in made of the layer's header and source joined
