@@ -179,13 +179,20 @@ struct over_bound {
 };
 
 // Under AddressSanitizer a program's start-up alone can take longer than the
-// time allowed on a busy machine; there the time allowed counts from the
-// refusal of the same head with nothing after it.
+// time allowed on a busy machine; there the time allowed counts from the end
+// of a run on empty input (whatever it answers to that).
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool start_up_is_free = true;
 #else
 constexpr bool start_up_is_free = false;
 #endif
+
+double start_up_seconds(const std::string& program) {
+    const auto start = std::chrono::steady_clock::now();
+    run_program({program}, "", 10.0);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    return wall.count();
+}
 
 double refusal_seconds(const std::string& program, const std::string& input, const std::string& what) {
     const auto start = std::chrono::steady_clock::now();
@@ -224,7 +231,7 @@ TEST(brute_force, refuses_at_once_just_above_its_bound) {
         // would make every try slow.
         double best = 1e9;
         for (int attempt = 0; attempt < 3 && best >= allowed_seconds; ++attempt) {
-            const double start_up = start_up_is_free ? refusal_seconds(program, c.head, what + " alone") : 0.0;
+            const double start_up = start_up_is_free ? start_up_seconds(program) : 0.0;
             best = std::min(best, refusal_seconds(program, input, what) - start_up);
         }
         EXPECT_LT(best, allowed_seconds) << what << ": the rest of the input was read, or the refusal came late";
