@@ -2,27 +2,74 @@
 # Builds everything and runs every test twice: once in the normal optimised
 # build (build/), once built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-sanitize/). Any failing test or any sanitizer report fails the run.
+# Ends with a table of its steps and their wall times.
+#
+#   bash tools/test.sh           every step (what CI runs)
+#   bash tools/test.sh --quick   the plain build, CTest and the check only
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+quick=0
+case "${1:-}" in
+  --quick) quick=1 ;;
+  "") ;;
+  *) echo "usage: bash tools/test.sh [--quick]" >&2; exit 2 ;;
+esac
 jobs=$(nproc)
 
-cmake -S . -B build -DHEW_WERROR=ON
-cmake --build build -j "$jobs"
-ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
+# step NAME COMMAND...: runs one step and records its wall time; the table is
+# printed however the run ends, so a failure shows how far it got.
+step_names=()
+step_times=()
+# Milliseconds since the epoch, in shell arithmetic only.
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+started=$(now_ms)
+step() {
+  local name="$1" t0 t1
+  shift
+  echo "== $name" >&2
+  t0=$(now_ms)
+  "$@"
+  t1=$(now_ms)
+  step_names+=("$name")
+  step_times+=("$((t1 - t0))")
+}
+# seconds MS: "  123.4 s"
+seconds() { printf '%7d.%d s' $(( $1 / 1000 )) $(( $1 % 1000 / 100 )); }
+print_steps() {
+  local status=$? i total
+  total=$(( $(now_ms) - started ))
+  echo
+  printf '%-34s %10s\n' "step" "wall time"
+  for i in "${!step_names[@]}"; do
+    printf '%-34s %s\n' "${step_names[$i]}" "$(seconds "${step_times[$i]}")"
+  done
+  [ "$status" -eq 0 ] || printf '%-34s\n' "(stopped by a failing step)"
+  printf '%-34s %s\n' "total" "$(seconds "$total")"
+}
+trap print_steps EXIT
+
+step "setup" bash tools/setup.sh
+step "configure" cmake -S . -B build -DHEW_WERROR=ON
+step "build" cmake --build build -j "$jobs"
+step "ctest" ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
 # The problem set itself is proven on every change: every test valid, every
 # solver's expected verdicts held, a time limit inferred for every problem.
-./build/bin/problemset check
+step "problemset check" ./build/bin/problemset check
+if [ "$quick" -eq 1 ]; then
+  echo "quick run passed: plain build, tests and the check (not the sanitizers, exports, packages or fuzzing)"
+  exit 0
+fi
 
-cmake -S . -B build-sanitize -DHEW_SANITIZE=ON -DHEW_WERROR=ON
-cmake --build build-sanitize -j "$jobs"
+step "configure (sanitizers)" cmake -S . -B build-sanitize -DHEW_SANITIZE=ON -DHEW_WERROR=ON
+step "build (sanitizers)" cmake --build build-sanitize -j "$jobs"
 reports="$PWD/build-sanitize/sanitizer-reports"
 rm -rf "$reports" && mkdir -p "$reports"
 # Every process (solvers run by the judge included) logs its reports to files,
 # so a report is seen even when a test captured the program's stderr.
 export ASAN_OPTIONS="log_path=$reports/asan:exitcode=86:detect_leaks=1"
 export UBSAN_OPTIONS="log_path=$reports/ubsan:exitcode=86:print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-sanitize --no-tests=error --output-on-failure -j "$jobs"
+step "ctest (sanitizers)" ctest --test-dir build-sanitize --no-tests=error --output-on-failure -j "$jobs"
+unset ASAN_OPTIONS UBSAN_OPTIONS
 if [ -n "$(ls -A "$reports")" ]; then
   echo "sanitizer reports:" >&2
   cat "$reports"/* >&2
@@ -30,13 +77,17 @@ if [ -n "$(ls -A "$reports")" ]; then
 fi
 # Every program exported as one source file, compiled alone, and replayed
 # against the CMake build on a sample of runs.
-bash export/check_exports.sh build
+step "exports" bash export/check_exports.sh build
 # Every problem written as an uploadable package, and each package proven
 # with only what is inside it.
-./build/bin/problemset package
-for package in build/problemset/packages/*/; do
-  ./build/bin/problemset check --package "$package"
-done
+step "packages" ./build/bin/problemset package
+prove_packages() {
+  local package
+  for package in build/problemset/packages/*/; do
+    ./build/bin/problemset check --package "$package"
+  done
+}
+step "check --package" prove_packages
 # Every input path fuzzed briefly: each seed corpus replayed, each target a few seconds.
-bash fuzz/run.sh
+step "fuzz" bash fuzz/run.sh
 echo "all tests passed, plain and under the sanitizers; packages and fuzz targets proven"
