@@ -9,6 +9,9 @@ command -v ctest >/dev/null || missing+=(cmake)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -f /usr/include/yaml-cpp/yaml.h ] || missing+=(libyaml-cpp-dev)
 [ -f /usr/include/zip.h ] || missing+=(libzip-dev)
+# A rebuild after a small change takes seconds: every tree compiles through
+# ccache when it is there.
+command -v ccache >/dev/null || missing+=(ccache)
 # The fuzz targets (fuzz/run.sh): clang and its libFuzzer runtime.
 command -v clang++ >/dev/null || missing+=(clang)
 dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed' || missing+=(libclang-rt-14-dev)
@@ -16,6 +19,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-  $sudo_cmd apt-get update -q
-  $sudo_cmd apt-get install -y -q "${missing[@]}"
+  $sudo_cmd apt-get update -q -o DPkg::Lock::Timeout=600
+  $sudo_cmd apt-get install -y -q -o DPkg::Lock::Timeout=600 "${missing[@]}"
 fi

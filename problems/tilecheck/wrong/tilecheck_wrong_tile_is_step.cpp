@@ -1,47 +1,13 @@
 // Wrong: every tile is taken to be exactly g letters long, so a longer tile
 // whose later blocks start no pattern (abcd with g = 2) is never used.
-#include <array>
-#include <cstdint>
-#include <iostream>
-#include <numeric>
+#include "tilecheck_wrong_common.h"
+
+#include <cstddef>
 #include <string>
-#include <vector>
 
 namespace {
 
-struct node {
-    std::array<int, 26> next;
-    bool word_end = false;
-};
-
-std::vector<node> trie;
-
-int add_node() {
-    node fresh;
-    fresh.next.fill(-1);
-    trie.push_back(fresh);
-    return static_cast<int>(trie.size()) - 1;
-}
-
-void insert(const std::string& s) {
-    int cur = 0;
-    for (char ch : s) {
-        int c = ch - 'a';
-        if (trie[static_cast<std::size_t>(cur)].next[static_cast<std::size_t>(c)] == -1) {
-            int child = add_node();
-            trie[static_cast<std::size_t>(cur)].next[static_cast<std::size_t>(c)] = child;
-        }
-        cur = trie[static_cast<std::size_t>(cur)].next[static_cast<std::size_t>(c)];
-    }
-    trie[static_cast<std::size_t>(cur)].word_end = true;
-}
-
-// Whether t[d..c) is a prefix of some pattern.
-bool prefix_of_pattern(const std::string& t, std::size_t d, std::size_t c) {
-    int cur = 0;
-    for (std::size_t i = d; i < c && cur != -1; ++i) cur = trie[static_cast<std::size_t>(cur)].next[static_cast<std::size_t>(t[i] - 'a')];
-    return cur != -1;
-}
+using namespace tilecheck_wrong;
 
 bool decide(const std::string& t, long long g) {
     std::size_t step = static_cast<std::size_t>(g);
@@ -54,29 +20,4 @@ bool decide(const std::string& t, long long g) {
 
 } // namespace
 
-int main() {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    int n = 0, m = 0;
-    std::cin >> n >> m;
-    add_node();
-    long long g = 0;
-    std::string s;
-    for (int i = 0; i < n; ++i) {
-        std::cin >> s;
-        insert(s);
-        g = std::gcd(g, static_cast<long long>(s.size()));
-    }
-    for (int i = 0; i < m; ++i) {
-        long long x = 0;
-        std::cin >> x;
-        g = std::gcd(g, x);
-    }
-    int q = 0;
-    std::cin >> q;
-    for (int i = 0; i < q; ++i) {
-        std::cin >> s;
-        std::cout << (decide(s, g) ? "Yes\n" : "No\n");
-    }
-    return 0;
-}
+int main() { return answer_queries(decide); }

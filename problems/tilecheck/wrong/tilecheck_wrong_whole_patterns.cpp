@@ -1,41 +1,15 @@
 // Wrong reading of the tiles: only whole patterns are used, not their
 // prefixes. Cut by a full search over positions, so the misreading is the
 // only fault.
-#include <array>
-#include <cstdint>
-#include <iostream>
-#include <numeric>
+#include "tilecheck_wrong_common.h"
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct node {
-    std::array<int, 26> next;
-    bool word_end = false;
-};
-
-std::vector<node> trie;
-
-int add_node() {
-    node fresh;
-    fresh.next.fill(-1);
-    trie.push_back(fresh);
-    return static_cast<int>(trie.size()) - 1;
-}
-
-void insert(const std::string& s) {
-    int cur = 0;
-    for (char ch : s) {
-        int c = ch - 'a';
-        if (trie[static_cast<std::size_t>(cur)].next[static_cast<std::size_t>(c)] == -1) {
-            int child = add_node();
-            trie[static_cast<std::size_t>(cur)].next[static_cast<std::size_t>(c)] = child;
-        }
-        cur = trie[static_cast<std::size_t>(cur)].next[static_cast<std::size_t>(c)];
-    }
-    trie[static_cast<std::size_t>(cur)].word_end = true;
-}
+using namespace tilecheck_wrong;
 
 bool decide(const std::string& t, long long g) {
     if (g == 0) return false;
@@ -55,29 +29,4 @@ bool decide(const std::string& t, long long g) {
 
 } // namespace
 
-int main() {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    int n = 0, m = 0;
-    std::cin >> n >> m;
-    add_node();
-    long long g = 0;
-    std::string s;
-    for (int i = 0; i < n; ++i) {
-        std::cin >> s;
-        insert(s);
-        g = std::gcd(g, static_cast<long long>(s.size()));
-    }
-    for (int i = 0; i < m; ++i) {
-        long long x = 0;
-        std::cin >> x;
-        g = std::gcd(g, x);
-    }
-    int q = 0;
-    std::cin >> q;
-    for (int i = 0; i < q; ++i) {
-        std::cin >> s;
-        std::cout << (decide(s, g) ? "Yes\n" : "No\n");
-    }
-    return 0;
-}
+int main() { return answer_queries(decide); }
