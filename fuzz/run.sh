@@ -5,6 +5,8 @@
 #
 #   bash fuzz/run.sh [SECONDS_PER_TARGET]     (or FUZZ_SECONDS=...; default 5)
 #   FUZZ_TARGETS="judge_play diff_tilecheck" bash fuzz/run.sh 600
+#   FUZZ_BUILD=build-sanitize bash fuzz/run.sh  (a clang tree configured with
+#                                                -DHEW_FUZZ=ON, used as it is)
 #
 # A finding's input is kept in build-fuzz/fuzz-findings/<target>-crash-...
 # (or -timeout-, -oom-, -leak-); replay it with
@@ -15,11 +17,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-${FUZZ_SECONDS:-5}}"
-build=build-fuzz
+build="${FUZZ_BUILD:-build-fuzz}"
 jobs=2
 
 command -v clang++ >/dev/null || bash tools/setup.sh
-CXX=clang++ cmake -S . -B "$build" -DHEW_FUZZ=ON -DBUILD_TESTING=OFF -DHEW_WERROR=ON >/dev/null
+# A tree already configured for fuzzing (the test command's sanitizer tree,
+# which also holds the tests) is built as it is; otherwise build-fuzz/ is
+# configured for the fuzz targets alone.
+if ! grep -q '^HEW_FUZZ:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
+  CXX=clang++ cmake -S . -B "$build" -DHEW_FUZZ=ON -DBUILD_TESTING=OFF -DHEW_WERROR=ON >/dev/null
+fi
 cmake --build "$build" -j "$jobs" --target fuzz_targets >/dev/null
 
 targets="${FUZZ_TARGETS:-$(ls fuzz/corpus)}"

@@ -19,6 +19,9 @@ std::string shown_path(const std::string& path);
 
 // Writes under a temporary name in the same folder and renames: a reader (or
 // an interrupted run) sees the old file or the new one, never a part.
+// A regular file the process may execute.
+bool executable(const std::string& path);
+
 bool write_atomic(const std::string& path, std::string_view content);
 
 // 64-bit FNV-1a as 16 hex digits.

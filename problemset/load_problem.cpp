@@ -15,22 +15,17 @@ namespace fs = std::filesystem;
 
 namespace problemset {
 
-namespace {
-
 [[noreturn]] void fail(const std::string& shown, int line, const std::string& what) {
     throw input_error{shown + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what};
 }
+
+namespace {
 
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos) return "";
     size_t b = s.find_last_not_of(" \t\r");
     return s.substr(a, b - a + 1);
-}
-
-bool executable(const std::string& path) {
-    std::error_code ec;
-    return fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
 }
 
 // The files of data/<kind>/: NAME.in, with the extensions allowed beside it.

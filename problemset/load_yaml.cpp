@@ -13,10 +13,6 @@ namespace problemset {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& shown, int line, const std::string& what) {
-    throw input_error{shown + ":" + std::to_string(line) + ": " + what};
-}
-
 int line_of(const YAML::Node& node) { return node.Mark().line + 1; }
 
 std::string scalar(const YAML::Node& node, const std::string& shown, const std::string& key) {

@@ -14,8 +14,6 @@ namespace problemset {
 
 namespace {
 
-bool contains(const std::vector<verdict>& list, verdict v) { return std::find(list.begin(), list.end(), v) != list.end(); }
-
 bool subset(const std::vector<verdict>& part, const std::vector<verdict>& whole) {
     return std::all_of(part.begin(), part.end(), [&](verdict v) { return contains(whole, v); });
 }

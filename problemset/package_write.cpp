@@ -92,11 +92,6 @@ std::string generators_readme(const problem_spec& spec, const std::string& main_
     return text;
 }
 
-bool executable(const std::string& path) {
-    std::error_code ec;
-    return fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
-}
-
 // The data steps of the check on one problem; false with the reasons when any
 // failed (then no package is written from it).
 bool prove_data(check_context& context, const problem_spec& spec, package_result& result) {

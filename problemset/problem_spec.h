@@ -18,6 +18,9 @@ struct input_error {
     std::string message;
 };
 
+// Throws the input_error "SHOWN:LINE: WHAT" (no line number when LINE is 0).
+[[noreturn]] void fail(const std::string& shown, int line, const std::string& what);
+
 // One line of tests.txt.
 struct test_declaration {
     std::string name;        // "20-random": makes data/secret/20-random.in

@@ -15,6 +15,9 @@ enum class verdict { AC, WA, TLE, RTE };
 // "AC", "WA", "TLE", "RTE".
 std::string verdict_word(verdict v);
 
+// Whether the verdict is in the list.
+bool contains(const std::vector<verdict>& list, verdict v);
+
 // One submission on one test case.
 struct run_record {
     std::string test_case;   // "sample/01-example", "secret/12-random-large"

@@ -31,8 +31,6 @@ struct run_outcome {
     std::string judge_error; // the output validator failed: a fault of the check
 };
 
-bool contains(const std::vector<verdict>& list, verdict v) { return std::find(list.begin(), list.end(), v) != list.end(); }
-
 // Submissions that may not TLE run first and set the lower bound.
 bool may_tle(const submission_spec& sub) {
     return sub.expected.permitted.empty() || contains(sub.expected.permitted, verdict::TLE);
@@ -40,12 +38,6 @@ bool may_tle(const submission_spec& sub) {
 
 bool over_time(const process_end& end, double cap) {
     return end.wall_killed || end.cpu_seconds > cap || (!end.exited && end.signal == SIGXCPU);
-}
-
-std::string seconds_text(double s) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3f s", s);
-    return buffer;
 }
 
 // A run stopped for time counts as having used at least the cap, whatever

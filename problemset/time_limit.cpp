@@ -6,13 +6,13 @@
 
 namespace problemset {
 
-namespace {
-
 std::string seconds_text(double s) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.3f s", s);
     return buffer;
 }
+
+namespace {
 
 // A multiplier as written in problem.yaml: 2, 1.5.
 std::string multiplier_text(double m) {
@@ -26,8 +26,6 @@ std::string verdict_list_text(const std::vector<verdict>& list) {
     for (size_t i = 0; i < list.size(); ++i) text += (i ? ", " : "") + verdict_word(list[i]);
     return text + "]";
 }
-
-bool contains(const std::vector<verdict>& list, verdict v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 } // namespace
 

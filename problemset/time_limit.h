@@ -10,6 +10,9 @@
 
 namespace problemset {
 
+// "0.250 s": a time as every message of the check writes it.
+std::string seconds_text(double s);
+
 struct time_inputs {
     double slowest_accepted = 0;           // T_ac
     std::string slowest_accepted_by;

@@ -4,6 +4,8 @@
 
 namespace problemset {
 
+bool contains(const std::vector<verdict>& list, verdict v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+
 // verdict_word is the report's; the words are the same both ways.
 std::optional<verdict> parse_verdict(const std::string& word) {
     for (verdict v : {verdict::AC, verdict::WA, verdict::TLE, verdict::RTE})

@@ -60,7 +60,10 @@ if [ "$quick" -eq 1 ]; then
   exit 0
 fi
 
-step "configure (sanitizers)" cmake -S . -B build-sanitize -DHEW_SANITIZE=ON -DHEW_WERROR=ON
+# One clang tree serves the sanitizer tests and the fuzz targets: clang
+# builds the sanitized code several times faster than g++, and the fuzz
+# targets then link the libraries this tree builds anyway.
+step "configure (sanitizers)" cmake -S . -B build-sanitize -DCMAKE_CXX_COMPILER="$(command -v clang++)" -DHEW_SANITIZE=ON -DHEW_FUZZ=ON -DHEW_WERROR=ON
 step "build (sanitizers)" cmake --build build-sanitize -j "$jobs"
 reports="$PWD/build-sanitize/sanitizer-reports"
 rm -rf "$reports" && mkdir -p "$reports"
@@ -89,5 +92,5 @@ prove_packages() {
 }
 step "check --package" prove_packages
 # Every input path fuzzed briefly: each seed corpus replayed, each target a few seconds.
-step "fuzz" bash fuzz/run.sh
+step "fuzz" env FUZZ_BUILD=build-sanitize bash fuzz/run.sh
 echo "all tests passed, plain and under the sanitizers; packages and fuzz targets proven"

@@ -1,42 +1,16 @@
 // Wrong shortcut: the cells between the walkers are always split evenly, and
 // only the far side's split is searched. Often right, but an uneven split is
 // sometimes strictly better.
-#include <algorithm>
-#include <cstdint>
+#include "rangeseek_wrong_common.h"
+
 #include <cstdlib>
 #include <iostream>
 
 namespace {
 
-// Largest q with q + z + min(q, z) <= T, for 0 <= z <= T.
-long long reach(long long T, long long z) {
-    long long rest = T - z;
-    return std::max(rest / 2, rest - z);
-}
+using namespace rangeseek_wrong;
 
-// Whether splitting the k - 1 cells between the walkers into x and k - 1 - x
-// lets both walkers finish within T steps, the far side's o cells included.
-bool split_fits(long long T, long long k, long long x, long long o) {
-    long long y = k - 1 - x;
-    if (x < 0 || y < 0 || x > T || y > T) return false;
-    return reach(T, x) + reach(T, y) >= o;
-}
-
-bool feasible(long long T, long long k, long long o) {
-    return split_fits(T, k, (k - 1) / 2, o);
-}
-
-long long solve(long long n, long long k, long long o) {
-    long long lo = -1, hi = n;
-    while (hi - lo > 1) {
-        long long mid = (lo + hi) / 2;
-        if (feasible(mid, k, o))
-            hi = mid;
-        else
-            lo = mid;
-    }
-    return hi;
-}
+bool even_split_fits(long long T, long long k, long long o) { return split_fits(T, k, (k - 1) / 2, o); }
 
 } // namespace
 
@@ -48,6 +22,6 @@ int main() {
         return 0;
     }
     long long k = std::llabs(a - b);
-    std::cout << solve(n, k, n - k - 1) << "\n";
+    std::cout << solve(n, k, n - k - 1, even_split_fits) << "\n";
     return 0;
 }
