@@ -257,10 +257,11 @@ TEST(brute_force, answers_at_its_bound) {
         {"triplan", "100000000 100000000 -100000000\n"},
         {"triplan", "-100000000 -100000000 100000000\n"},
     };
-    for (const auto& [slug, input] : cases) {
+    for (const auto& at_bound : cases) {
+        const std::string& slug = at_bound.first;
         const auto p = std::find_if(problems().begin(), problems().end(), [&](const problem& q) { return q.slug == slug; });
         ASSERT_NE(p, problems().end());
-        expect_agrees_with_main(*p, input, slug + " at its bound");
+        expect_agrees_with_main(*p, at_bound.second, slug + " at its bound");
     }
 }
 

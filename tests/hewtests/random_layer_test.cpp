@@ -43,9 +43,11 @@ std::string replay_reference_draws() {
     seed_rnd({"range", "42", "seed-text"});
     const std::vector<std::pair<int, int>> ranges{{0, 0},    {0, 1},       {1, 6},          {5, 10},   {0, 100},
                                                   {-10, 10}, {0, 1000000000}, {INT_MIN, INT_MAX}, {990, 1000}};
-    for (auto [a, b] : ranges)
+    for (const auto& range : ranges) {
+        const int a = range.first, b = range.second;
         text += "next(int " + std::to_string(a) + ", int " + std::to_string(b) +
                 "): " + six_draws([a, b] { return rnd.next(a, b); }) + "\n";
+    }
 
     text += "\n## command line: uns 42 seed-text\n";
     seed_rnd({"uns", "42", "seed-text"});

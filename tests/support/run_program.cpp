@@ -12,11 +12,23 @@
 
 namespace test_support {
 
-std::string bin_path(const std::string& name) { return std::string(HEW_BIN_DIR) + "/" + name; }
+namespace {
 
-std::string fixture_path(const std::string& relative) {
-    return std::string(HEW_FIXTURES_DIR) + "/" + relative;
+// Built by appending: GCC 12 at -O2 misreads `std::string(LITERAL) + "/" + x`
+// as copying past the end of the temporary (a false -Warray-bounds that comes
+// and goes with the literal's length, so with where the tree was cloned).
+std::string joined(const char* folder, const std::string& name) {
+    std::string path = folder;
+    path += '/';
+    path += name;
+    return path;
 }
+
+} // namespace
+
+std::string bin_path(const std::string& name) { return joined(HEW_BIN_DIR, name); }
+
+std::string fixture_path(const std::string& relative) { return joined(HEW_FIXTURES_DIR, relative); }
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
