@@ -20,18 +20,21 @@ jobs=$(nproc)
 # printed however the run ends, so a failure shows how far it got.
 step_names=()
 step_times=()
+current_step=
 # Milliseconds since the epoch, in shell arithmetic only.
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 started=$(now_ms)
 step() {
   local name="$1" t0 t1
   shift
+  current_step="$name"
   echo "== $name" >&2
   t0=$(now_ms)
   "$@"
   t1=$(now_ms)
   step_names+=("$name")
   step_times+=("$((t1 - t0))")
+  current_step=""
 }
 # seconds MS: "  123.4 s"
 seconds() { printf '%7d.%d s' $(( $1 / 1000 )) $(( $1 % 1000 / 100 )); }
@@ -43,7 +46,9 @@ print_steps() {
   for i in "${!step_names[@]}"; do
     printf '%-34s %s\n' "${step_names[$i]}" "$(seconds "${step_times[$i]}")"
   done
-  [ "$status" -eq 0 ] || printf '%-34s\n' "(stopped by a failing step)"
+  if [ "$status" -ne 0 ]; then
+    if [ -n "$current_step" ]; then printf '%-34s %s\n' "$current_step" "FAILED"; else echo "(failed after the steps above)"; fi
+  fi
   printf '%-34s %s\n' "total" "$(seconds "$total")"
 }
 trap print_steps EXIT
