@@ -3,6 +3,7 @@
 // every problem comes first, then per problem the invocation table coloured
 // by verdict, the submissions with their expectations, the charts, and the
 // validation and generation results.
+#include "html_text.h"
 #include "report_cells.h"
 #include "results.h"
 
@@ -19,23 +20,7 @@ namespace {
 
 using namespace report;
 
-// Every text that comes from the records goes through here, in element
-// content and in attribute values alike.
-std::string escape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
+using html::escape;
 
 std::string number(double value) {
     char text[32];
