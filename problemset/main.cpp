@@ -109,7 +109,12 @@ int main(int argc, char** argv) {
     }
     for (const auto& problem : check.problems) std::fputs(format_problem(problem).c_str(), stdout);
     std::fputs(format_summary(check).c_str(), stdout);
-    if (write_atomic(options.html_file, html_report(check))) {
+    // The report links each problem to its statement page, when `problemset
+    // statement` has written one.
+    std::vector<std::string> slugs;
+    for (const auto& problem : check.problems) slugs.push_back(problem.slug);
+    const auto statement_pages = statement_links(slugs, statements_dir(options), options.html_file);
+    if (write_atomic(options.html_file, html_report(check, statement_pages))) {
         std::printf("HTML report: %s\n", shown_path(options.html_file).c_str());
     } else {
         std::printf("HTML report: could not be written to %s\n", options.html_file.c_str());

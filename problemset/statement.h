@@ -9,6 +9,7 @@
 #include "check.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ struct statement_problem {
 statement_problem load_statement_problem(const std::string& problems_dir, const std::string& slug,
                                          const std::string& work_dir);
 
-// "2 seconds", "1 second", "1.5 seconds", or the note that none is known yet.
+// "2 seconds", "1 second", "1.5 seconds", or "not yet inferred".
 std::string time_limit_text(const statement_problem& problem);
 std::string memory_limit_text(const statement_problem& problem);
 // The problem's letter in the set: A for the first, B for the next, ...
@@ -125,6 +126,15 @@ std::vector<std::string> write_statement_pdfs(const std::string& latexmk, const 
                                               const std::vector<std::vector<sample_text>>& samples, int jobs);
 
 // ----------------------------------------------------------------- the command
+
+// Where the pages go: --out, else WORK/statements.
+std::string statements_dir(const check_options& options);
+
+// The statement page of each slug that has one in STATEMENTS, as a relative
+// link from the folder of FROM_FILE (the check's report): only pages that
+// exist, so the report never links to nothing.
+std::map<std::string, std::string> statement_links(const std::vector<std::string>& slugs,
+                                                   const std::string& statements, const std::string& from_file);
 
 // Writes every problem's page (and PDFs), prints one line per problem and its
 // errors. Exit status: 0 all written, 1 a statement broke a rule (the others

@@ -71,15 +71,31 @@ std::string result_text(const statement_problem& problem, const statement_result
         return text;
     }
     std::string limit = "time limit " + time_limit_text(problem);
-    if (!problem.time_limit_from.empty()) limit += " (from " + problem.time_limit_from + ")";
+    limit += problem.time_limit ? " (from " + problem.time_limit_from + ")" : " (no package written yet)";
     return problem.slug + ": statement " + shown_path(out_dir + "/" + problem.slug + ".html") + " (" + limit +
            ", memory limit " + memory_limit_text(problem) + ")\n";
 }
 
 } // namespace
 
+std::string statements_dir(const check_options& options) {
+    return options.out_dir.empty() ? options.work_dir + "/statements" : options.out_dir;
+}
+
+std::map<std::string, std::string> statement_links(const std::vector<std::string>& slugs,
+                                                   const std::string& statements, const std::string& from_file) {
+    std::map<std::string, std::string> links;
+    const fs::path from = fs::absolute(from_file).lexically_normal().parent_path();
+    for (const std::string& slug : slugs) {
+        const fs::path page = fs::absolute(statements + "/" + slug + ".html").lexically_normal();
+        std::error_code ec;
+        if (fs::is_regular_file(page, ec)) links[slug] = page.lexically_relative(from).generic_string();
+    }
+    return links;
+}
+
 int statement_command(const check_options& options) {
-    const std::string out_dir = options.out_dir.empty() ? options.work_dir + "/statements" : options.out_dir;
+    const std::string out_dir = statements_dir(options);
     statement_tools tools;
     if (const std::string missing = find_tools(options, tools); !missing.empty()) {
         std::fprintf(stderr, "problemset statement: %s\n", missing.c_str());

@@ -10,6 +10,9 @@ namespace {
 
 using html::escape;
 
+const char* const unknown_limit_hint =
+    "(run problemset check, then problemset package: it infers the limit and writes it into the package)";
+
 const char* const style = R"(
 body { font: 16px/1.55 Georgia, "DejaVu Serif", serif; color: #1d2329; background: #fff;
        margin: 28px auto; max-width: 820px; padding: 0 20px; }
@@ -60,10 +63,14 @@ std::string data_url(const std::string& bytes) {
     return url;
 }
 
+// Until a package was written no limit is known: the page says what makes one.
 std::string limits_table(const statement_problem& problem) {
-    return "<table class=\"limits\">\n<tr><th>Time limit</th><td" +
-           std::string(problem.time_limit ? "" : " class=\"unknown\"") + ">" + escape(time_limit_text(problem)) +
-           "</td></tr>\n<tr><th>Memory limit</th><td>" + escape(memory_limit_text(problem)) + "</td></tr>\n</table>\n";
+    const std::string time = problem.time_limit
+                                 ? "<td>" + escape(time_limit_text(problem)) + "</td>"
+                                 : "<td class=\"unknown\">" + escape(time_limit_text(problem)) + " " + unknown_limit_hint +
+                                       "</td>";
+    return "<table class=\"limits\">\n<tr><th>Time limit</th>" + time + "</tr>\n<tr><th>Memory limit</th><td>" +
+           escape(memory_limit_text(problem)) + "</td></tr>\n</table>\n";
 }
 
 std::string batch_sample(const sample_text& sample, size_t number) {

@@ -64,7 +64,7 @@ statement_problem load_statement_problem(const std::string& problems_dir, const 
 }
 
 std::string time_limit_text(const statement_problem& problem) {
-    if (!problem.time_limit) return "not yet inferred (run problemset check and problemset package)";
+    if (!problem.time_limit) return "not yet inferred";
     const std::string seconds = report::plain_number(*problem.time_limit);
     return seconds + (seconds == "1" ? " second" : " seconds");
 }

@@ -66,7 +66,7 @@ std::string samples_tex(const statement_problem& problem, const std::vector<samp
         if (problem.interactive) {
             out += "\\begin{sampledialogue}{" + number + "}\n";
             for (const dialogue_line& line : sample.dialogue)
-                out += line.from_judge ? sample_cell(line.text) + " & \\\\\n" : " & " + sample_cell(line.text) + " \\\\\n";
+                out += line.from_judge ? typewriter(line.text) + " & \\\\\n" : " & " + typewriter(line.text) + " \\\\\n";
             out += "\\end{sampledialogue}\n";
         } else {
             out += "\\begin{samplepair}{" + number + "}\n" + sample_cell(sample.input) + " & " +

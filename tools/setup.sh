@@ -27,15 +27,15 @@ command -v clang++ >/dev/null || missing+=(clang)
 installed libclang-rt-14-dev || missing+=(libclang-rt-14-dev)
 # problemset statement: the statements' LaTeX to HTML with MathML.
 command -v pandoc >/dev/null || missing+=(pandoc)
-# problemset statement --pdf: pdflatex run by latexmk, the LaTeX packages our
-# statement class loads, and pdfinfo/pdftotext for its test. Installed without
-# the packages they recommend: TeX's would pull in documentation and viewers.
+# problemset statement --pdf: pdflatex run by latexmk, and pdfinfo/pdftotext
+# for its test. Our statement class loads only LaTeX's base packages (article,
+# geometry, array, longtable) and the Computer Modern fonts of texlive-base,
+# so texlive-latex-base is all of TeX it needs. Installed without the packages
+# they recommend: TeX's would pull in documentation and viewers.
 missing_pdf=()
 if [ "$pdf" -eq 1 ]; then
   command -v latexmk >/dev/null || missing_pdf+=(latexmk)
   installed texlive-latex-base || missing_pdf+=(texlive-latex-base)
-  installed texlive-latex-recommended || missing_pdf+=(texlive-latex-recommended)
-  installed texlive-fonts-recommended || missing_pdf+=(texlive-fonts-recommended)
   command -v pdftotext >/dev/null || missing_pdf+=(poppler-utils)
 fi
 if [ ${#missing[@]} -gt 0 ] || [ ${#missing_pdf[@]} -gt 0 ]; then
