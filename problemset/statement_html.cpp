@@ -21,7 +21,7 @@ h2 { font-size: 20px; margin: 26px 0 8px; }
 a { color: #1a57a6; }
 nav { font: 13px system-ui, sans-serif; margin-bottom: 14px; }
 table.limits { border-collapse: collapse; font: 14px system-ui, sans-serif; margin: 4px 0 18px; }
-table.limits th { text-align: left; font-weight: 600; padding: 2px 14px 2px 0; color: #39424c; }
+table.limits th { text-align: left; font-weight: 600; padding: 2px 14px 2px 0; color: #39424c; white-space: nowrap; }
 table.limits td { padding: 2px 0; }
 td.unknown { color: #a0211a; }
 math { font-size: 1.05em; }
