@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 namespace {
@@ -100,6 +100,25 @@ void expect_downloads(const std::string& page, const fs::path& samples) {
     }
 }
 
+// The text with every <annotation ...>...</annotation> taken out.
+std::string without_annotations(std::string text) {
+    for (size_t at; (at = text.find("<annotation")) != std::string::npos;) {
+        const size_t end = text.find("</annotation>", at);
+        if (end == std::string::npos) break;
+        text.erase(at, end + std::string("</annotation>").size() - at);
+    }
+    return text;
+}
+
+// The first backslash followed by a letter (a LaTeX command) with what
+// follows it, or "".
+std::string latex_command_in(const std::string& text) {
+    for (size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 1))
+        if (at + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[at + 1])))
+            return text.substr(at, 30);
+    return "";
+}
+
 TEST(RealStatementPages, EverySampleIsOnItsPage) {
     const scratch& pages = real_pages();
     for (const real_problem& problem : real_problems()) {
@@ -128,7 +147,6 @@ TEST(RealStatementPages, EverySampleIsOnItsPage) {
 
 TEST(RealStatementPages, BodyIsConvertedWholeUnderTheNameAndLimits) {
     const scratch& pages = real_pages();
-    const std::regex latex_command(R"(\\[A-Za-z]+)");
     for (const real_problem& problem : real_problems()) {
         SCOPED_TRACE(problem.slug);
         const std::string page = read(pages.statements / (problem.slug + ".html"));
@@ -145,10 +163,9 @@ TEST(RealStatementPages, BodyIsConvertedWholeUnderTheNameAndLimits) {
         for (const char* heading : {">Input</h2>", ">Output</h2>"}) EXPECT_NE(body.find(heading), std::string::npos);
         EXPECT_EQ(body.find(">Interaction</h2>") != std::string::npos, problem.spec.interactive);
         // The TeX kept inside MathML's annotations is not shown; nothing else may be TeX.
-        body = std::regex_replace(body, std::regex("<annotation[^>]*>[^<]*</annotation>"), "");
+        body = without_annotations(body);
         EXPECT_EQ(body.find('$'), std::string::npos) << body;
-        std::smatch left;
-        EXPECT_FALSE(std::regex_search(body, left, latex_command)) << left.str();
+        EXPECT_EQ(latex_command_in(body), "");
         EXPECT_EQ(body.find("problemname"), std::string::npos);
     }
 }
