@@ -20,13 +20,17 @@ struct check_options {
     bool accept_answers = false;       // rewrite each problem's pinned answers from this run
     // `problemset package`: writes packages instead of running the submissions.
     bool package = false;
-    std::string out_dir;               // package: where they go (empty: WORK/packages)
+    std::string out_dir;               // package, statement: where they go (empty: WORK/packages, WORK/statements)
     std::string exporter;              // package: the single-file exporter (empty: BIN/single_source)
     // `problemset check --package DIR`: checks that written package alone.
     std::string package_dir;
+    // `problemset statement`: the statements as pages (and PDFs) instead of a check.
+    bool statement = false;
+    bool pdf = false;                  // statement: also one PDF per problem and a booklet
+    std::string statement_resources;   // statement: the converter's definitions and our LaTeX class
 };
 
-// Parses the words after the program name ("check ...", "package ..."). Throws input_error
+// Parses the words after the program name ("check ...", "package ...", "statement ..."). Throws input_error
 // for anything it does not understand. defaults supplies the folders.
 check_options parse_command_line(const std::vector<std::string>& words, const check_options& defaults);
 

@@ -2,10 +2,12 @@
 // submission's verdicts as expected, infers the time limits, and reports.
 // problemset package writes the problems as uploadable packages, and
 // problemset check --package proves one written package on its own.
+// problemset statement writes the statements as a contestant reads them.
 #include "check.h"
 #include "files.h"
 #include "process.h"
 #include "package.h"
+#include "statement.h"
 
 #include <chrono>
 #include <cstdio>
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     defaults.problems_dir = PROBLEMSET_PROBLEMS_DIR;
     defaults.bin_dir = PROBLEMSET_BIN_DIR;
     defaults.work_dir = PROBLEMSET_WORK_DIR;
+    defaults.statement_resources = PROBLEMSET_STATEMENT_DIR;
 
     check_options options;
     std::vector<problem_spec> problems;
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.package_dir.empty()) return check_package_command(options);
+    if (options.statement) return statement_command(options);
     try {
         problems = load_problems(options);
     } catch (const input_error& e) {
@@ -105,7 +109,12 @@ int main(int argc, char** argv) {
     }
     for (const auto& problem : check.problems) std::fputs(format_problem(problem).c_str(), stdout);
     std::fputs(format_summary(check).c_str(), stdout);
-    if (write_atomic(options.html_file, html_report(check))) {
+    // The report links each problem to its statement page, when `problemset
+    // statement` has written one.
+    std::vector<std::string> slugs;
+    for (const auto& problem : check.problems) slugs.push_back(problem.slug);
+    const auto statement_pages = statement_links(slugs, statements_dir(options), options.html_file);
+    if (write_atomic(options.html_file, html_report(check, statement_pages))) {
         std::printf("HTML report: %s\n", shown_path(options.html_file).c_str());
     } else {
         std::printf("HTML report: could not be written to %s\n", options.html_file.c_str());

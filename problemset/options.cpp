@@ -22,14 +22,21 @@ const char* const usage_text =
     "                          [--problems DIR] [--work DIR]\n"
     "  --out DIR        where the packages go (default: WORK/packages): DIR/<slug>/ and DIR/<slug>.zip\n"
     "  --exporter PROG  the single-file exporter (default: BIN/single_source)\n"
+    "       problemset statement [PROBLEM...] [--out DIR] [--pdf] [--problems DIR] [--work DIR]\n"
+    "  writes each statement as a page a contestant reads (name, limits, text, samples) and an index\n"
+    "  --out DIR        where the pages go (default: WORK/statements): DIR/<slug>.html, DIR/index.html\n"
+    "  --pdf            also DIR/<slug>.pdf and the booklet DIR/problemset.pdf (needs latexmk:\n"
+    "                   bash tools/setup.sh --pdf)\n"
     "       problemset --help  shows this text\n"
     "exit status: 0 all passed, 1 something failed, 2 bad input (nothing run)\n";
 
 check_options parse_command_line(const std::vector<std::string>& words, const check_options& defaults) {
     check_options options = defaults;
-    if (words.empty() || (words[0] != "check" && words[0] != "package"))
+    if (words.empty() || (words[0] != "check" && words[0] != "package" && words[0] != "statement"))
         throw input_error{words.empty() ? "no command given" : "unknown command '" + words[0] + "'"};
     options.package = words[0] == "package";
+    options.statement = words[0] == "statement";
+    const bool check = !options.package && !options.statement;
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
         auto value = [&]() -> const std::string& {
@@ -50,13 +57,15 @@ check_options parse_command_line(const std::vector<std::string>& words, const ch
             long n = std::strtol(text.c_str(), &end, 10);
             if (*end != '\0' || n < 1 || n > 1024) throw input_error{"--jobs needs a number from 1 to 1024, not '" + text + "'"};
             options.jobs = static_cast<int>(n);
-        } else if (word == "--out" && options.package) {
+        } else if (word == "--out" && !check) {
             options.out_dir = value();
         } else if (word == "--exporter" && options.package) {
             options.exporter = value();
-        } else if (word == "--package" && !options.package) {
+        } else if (word == "--pdf" && options.statement) {
+            options.pdf = true;
+        } else if (word == "--package" && check) {
             options.package_dir = value();
-        } else if (word == "--accept-answers" && !options.package) {
+        } else if (word == "--accept-answers" && check) {
             options.accept_answers = true;
         } else if (word == "--quiet") {
             options.quiet = true;

@@ -10,10 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -44,16 +41,6 @@ std::string flags_text(const std::vector<std::string>& flags) {
     std::string text;
     for (const auto& f : flags) text += (text.empty() ? "" : " ") + f;
     return text;
-}
-
-std::string find_in_path(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "/usr/bin");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
-        if (::access(candidate.c_str(), X_OK) == 0) return fs::absolute(candidate).string();
-    }
-    return "";
 }
 
 std::vector<std::string> case_names(const fs::path& dir, const std::string& extension = ".in") {

@@ -65,6 +65,10 @@ std::string describe_end(const process_end& end);
 // process as they would have without a handler.
 void end_runs_on_interrupt();
 
+// The absolute path of an executable NAME in a folder of $PATH; "" when
+// there is none. run_process wants absolute paths of the tools it starts.
+std::string find_in_path(const std::string& name);
+
 // The CPUs this process may run on, in order (at least one entry).
 std::vector<int> usable_cores();
 

@@ -3,11 +3,13 @@
 // every problem comes first, then per problem the invocation table coloured
 // by verdict, the submissions with their expectations, the charts, and the
 // validation and generation results.
+#include "html_text.h"
 #include "report_cells.h"
 #include "results.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -19,23 +21,7 @@ namespace {
 
 using namespace report;
 
-// Every text that comes from the records goes through here, in element
-// content and in attribute values alike.
-std::string escape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
+using html::escape;
 
 std::string number(double value) {
     char text[32];
@@ -353,12 +339,19 @@ std::string anchor(const problem_record& problem) {
     return "p-" + escape(problem.slug);
 }
 
+// The problem's name, linking its statement page when there is one.
+std::string name_html(const problem_record& problem, const std::map<std::string, std::string>& statement_pages) {
+    auto page = statement_pages.find(problem.slug);
+    if (page == statement_pages.end()) return escape(problem.name);
+    return "<a href=\"" + escape(page->second) + "\" title=\"the statement\">" + escape(problem.name) + "</a>";
+}
+
 std::string time_limit_cell(const time_limit_record& limit) {
     if (limit.limit) return escape(plain_number(*limit.limit)) + " s";
     return "<span class=\"failed\">none</span>";
 }
 
-std::string page_summary(const check_record& check) {
+std::string page_summary(const check_record& check, const std::map<std::string, std::string>& statement_pages) {
     size_t failed = 0;
     double generation = 0, validation = 0, runs = 0;
     for (const problem_record& problem : check.problems) {
@@ -382,7 +375,7 @@ std::string page_summary(const check_record& check) {
         const size_t subs = problem.submissions.size(), vals = problem.validations.size();
         const time_limit_record& limit = problem.time_limit;
         out += "<tr><td><a href=\"#" + anchor(problem) + "\">" + escape(problem.slug) + "</a></td><td>" +
-               escape(problem.name) + "</td><td>" + (problem.interactive ? "interactive" : "batch") + "</td><td>" +
+               name_html(problem, statement_pages) + "</td><td>" + (problem.interactive ? "interactive" : "batch") + "</td><td>" +
                badge(problem.passed) + "</td>";
         const size_t failed_subs = failed_expectations(problem), failed_vals = failed_validations(problem);
         out += std::string("<td") + (failed_subs ? " class=\"failed\"" : "") + ">" +
@@ -575,9 +568,9 @@ std::string generation_section(const problem_record& problem) {
     return out;
 }
 
-std::string problem_section(const problem_record& problem) {
+std::string problem_section(const problem_record& problem, const std::map<std::string, std::string>& statement_pages) {
     std::string out = "<section id=\"" + anchor(problem) + "\">\n<h2>" + escape(problem.slug) + ": " +
-                      escape(problem.name) + " " + badge(problem.passed) + "</h2>\n";
+                      name_html(problem, statement_pages) + " " + badge(problem.passed) + "</h2>\n";
     out += "<p class=\"muted\">" + std::string(problem.interactive ? "interactive" : "batch") + " &middot; " +
            std::to_string(problem.memory_mib) + " MiB &middot; " + std::to_string(problem.submissions.size()) +
            " submissions &times; " + std::to_string(problem.test_cases.size()) + " test cases &middot; generation " +
@@ -609,13 +602,13 @@ std::string problem_section(const problem_record& problem) {
 
 } // namespace
 
-std::string html_report(const check_record& check) {
+std::string html_report(const check_record& check, const std::map<std::string, std::string>& statement_pages) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                       "<title>Problem set check</title>\n<style>";
     out += style;
     out += "</style>\n</head>\n<body>\n";
-    out += page_summary(check);
-    for (const problem_record& problem : check.problems) out += problem_section(problem);
+    out += page_summary(check, statement_pages);
+    for (const problem_record& problem : check.problems) out += problem_section(problem, statement_pages);
     return out + "</body>\n</html>\n";
 }
 

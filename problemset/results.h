@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,6 +125,8 @@ std::string format_problem(const problem_record& problem);
 // The closing summary over all problems.
 std::string format_summary(const check_record& check);
 // The whole report as one self-contained HTML page (no network assets).
-std::string html_report(const check_record& check);
+// statement_pages: each problem's statement page by slug, as a link from the
+// report's folder; the problem's name links it where there is one.
+std::string html_report(const check_record& check, const std::map<std::string, std::string>& statement_pages = {});
 
 } // namespace problemset

@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # Makes sure the build's tools are on this machine; installs what is missing
 # from Debian's packages (a fresh machine of this kind has them all already).
+#
+#   bash tools/setup.sh         what the build, the tests and the main command need
+#   bash tools/setup.sh --pdf   also the TeX tools of `problemset statement --pdf`
 set -euo pipefail
+pdf=0
+case "${1:-}" in
+  --pdf) pdf=1 ;;
+  "") ;;
+  *) echo "usage: bash tools/setup.sh [--pdf]" >&2; exit 2 ;;
+esac
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
 command -v g++ >/dev/null || missing+=(g++)
@@ -14,11 +24,25 @@ command -v ctest >/dev/null || missing+=(cmake)
 command -v ccache >/dev/null || missing+=(ccache)
 # The fuzz targets (fuzz/run.sh): clang and its libFuzzer runtime.
 command -v clang++ >/dev/null || missing+=(clang)
-dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'ok installed' || missing+=(libclang-rt-14-dev)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
+installed libclang-rt-14-dev || missing+=(libclang-rt-14-dev)
+# problemset statement: the statements' LaTeX to HTML with MathML.
+command -v pandoc >/dev/null || missing+=(pandoc)
+# problemset statement --pdf: pdflatex run by latexmk, and pdfinfo/pdftotext
+# for its test. Our statement class loads only LaTeX's base packages (article,
+# geometry, array, longtable) and the Computer Modern fonts of texlive-base,
+# so texlive-latex-base is all of TeX it needs. Installed without the packages
+# they recommend: TeX's would pull in documentation and viewers.
+missing_pdf=()
+if [ "$pdf" -eq 1 ]; then
+  command -v latexmk >/dev/null || missing_pdf+=(latexmk)
+  installed texlive-latex-base || missing_pdf+=(texlive-latex-base)
+  command -v pdftotext >/dev/null || missing_pdf+=(poppler-utils)
+fi
+if [ ${#missing[@]} -gt 0 ] || [ ${#missing_pdf[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]} ${missing_pdf[*]}"
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
   $sudo_cmd apt-get update -q -o DPkg::Lock::Timeout=600
-  $sudo_cmd apt-get install -y -q -o DPkg::Lock::Timeout=600 "${missing[@]}"
+  [ ${#missing[@]} -eq 0 ] || $sudo_cmd apt-get install -y -q -o DPkg::Lock::Timeout=600 "${missing[@]}"
+  [ ${#missing_pdf[@]} -eq 0 ] || $sudo_cmd apt-get install -y -q -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing_pdf[@]}"
 fi
