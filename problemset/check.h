@@ -28,6 +28,11 @@ struct check_options {
     bool statement = false;
     bool pdf = false;                  // statement: also one PDF per problem and a booklet
     std::string statement_resources;   // statement: the converter's definitions and our LaTeX class
+    // `problemset mutants`: measures the test data's strength instead.
+    bool mutants = false;
+    std::string solver;                // mutants: the submission mutated (empty: the main solver)
+    size_t max_mutants = 0;            // mutants: a fixed sample of at most this many (0: all)
+    bool add_tests = false;            // mutants: write each gap's input into the problem folder
 };
 
 // Parses the words after the program name ("check ...", "package ...", "statement ..."). Throws input_error

@@ -67,6 +67,17 @@ void check_submission_sources(check_context& context, const problem_spec& spec, 
 // The input validator on every test input and every invalid input.
 void validate_inputs(check_context& context, const problem_spec& spec, problem_record& record);
 
+// One program's run on one test case under a CPU cap, judged as the check
+// judges it (the default comparison or the output validator; an interactive
+// problem's validator plays it, with the file's message limit).
+struct run_outcome {
+    run_record record;
+    std::string judge_message;
+    std::string judge_error; // the output validator failed: a fault of the check
+};
+run_outcome run_on_case(check_context& context, const problem_spec& spec, const std::string& program,
+                        const std::string& test_case, double cap, int worker);
+
 // Runs the submissions in the two phases of the time-limit inference, fills
 // the time limit, the final verdicts and the expectations.
 void run_submissions(check_context& context, const problem_spec& spec, problem_record& record);

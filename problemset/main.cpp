@@ -3,8 +3,10 @@
 // problemset package writes the problems as uploadable packages, and
 // problemset check --package proves one written package on its own.
 // problemset statement writes the statements as a contestant reads them.
+// problemset mutants measures how strong each problem's test data is.
 #include "check.h"
 #include "files.h"
+#include "mutants.h"
 #include "process.h"
 #include "package.h"
 #include "statement.h"
@@ -56,6 +58,29 @@ int check_package_command(const check_options& options) {
     return check.passed ? 0 : 1;
 }
 
+int mutants_command(const std::vector<problem_spec>& problems, check_options options) {
+    if (options.html_file.empty()) options.html_file = options.work_dir + "/mutants.html";
+    mutants_record record;
+    try {
+        record = run_mutants(problems, options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "problemset: the mutants run itself failed: %s\n", e.what());
+        return 1;
+    }
+    bool measured = true;
+    for (const auto& problem : record.problems) {
+        std::fputs(format_mutants(problem).c_str(), stdout);
+        measured = measured && problem.errors.empty();
+    }
+    std::fputs(format_mutants_summary(record).c_str(), stdout);
+    if (!write_atomic(options.html_file, mutants_html(record))) {
+        std::printf("HTML report: could not be written to %s\n", options.html_file.c_str());
+        return 1;
+    }
+    std::printf("HTML report: %s\n", shown_path(options.html_file).c_str());
+    return measured ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +123,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.package) return package_command(problems, options);
+    if (options.mutants) return mutants_command(problems, options);
     if (options.html_file.empty()) options.html_file = options.work_dir + "/report.html";
 
     check_record check;

@@ -27,16 +27,25 @@ const char* const usage_text =
     "  --out DIR        where the pages go (default: WORK/statements): DIR/<slug>.html, DIR/index.html\n"
     "  --pdf            also DIR/<slug>.pdf and the booklet DIR/problemset.pdf (needs latexmk:\n"
     "                   bash tools/setup.sh --pdf)\n"
+    "       problemset mutants [PROBLEM...] [--solver NAME] [--max N] [--add] [--jobs N] [--html FILE]\n"
+    "                          [--bin DIR] [--problems DIR] [--work DIR]\n"
+    "  measures the test data's strength: mutants of the main solver's single file, run on the data\n"
+    "  --solver NAME    mutate this submission instead of the main solver\n"
+    "  --max N          at most N mutants per problem, a sample with a fixed seed (default: all)\n"
+    "  --add            write each gap's distinguishing input into the problem folder as a test\n"
+    "  --html FILE      where its HTML report goes (default: WORK/mutants.html)\n"
     "       problemset --help  shows this text\n"
     "exit status: 0 all passed, 1 something failed, 2 bad input (nothing run)\n";
 
 check_options parse_command_line(const std::vector<std::string>& words, const check_options& defaults) {
     check_options options = defaults;
-    if (words.empty() || (words[0] != "check" && words[0] != "package" && words[0] != "statement"))
+    if (words.empty() || (words[0] != "check" && words[0] != "package" && words[0] != "statement" &&
+                          words[0] != "mutants"))
         throw input_error{words.empty() ? "no command given" : "unknown command '" + words[0] + "'"};
     options.package = words[0] == "package";
     options.statement = words[0] == "statement";
-    const bool check = !options.package && !options.statement;
+    options.mutants = words[0] == "mutants";
+    const bool check = !options.package && !options.statement && !options.mutants;
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
         auto value = [&]() -> const std::string& {
@@ -63,6 +72,16 @@ check_options parse_command_line(const std::vector<std::string>& words, const ch
             options.exporter = value();
         } else if (word == "--pdf" && options.statement) {
             options.pdf = true;
+        } else if (word == "--solver" && options.mutants) {
+            options.solver = value();
+        } else if (word == "--max" && options.mutants) {
+            const std::string& text = value();
+            char* end = nullptr;
+            long n = std::strtol(text.c_str(), &end, 10);
+            if (*end != '\0' || n < 1) throw input_error{"--max needs a positive number, not '" + text + "'"};
+            options.max_mutants = static_cast<size_t>(n);
+        } else if (word == "--add" && options.mutants) {
+            options.add_tests = true;
         } else if (word == "--package" && check) {
             options.package_dir = value();
         } else if (word == "--accept-answers" && check) {

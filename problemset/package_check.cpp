@@ -6,6 +6,7 @@
 // the expectations. Only the rules differ: they come from the package's
 // folders and submissions.yaml, each applied on its own.
 #include "check_steps.h"
+#include "compile.h"
 #include "package.h"
 
 #include <algorithm>
@@ -18,11 +19,7 @@ namespace problemset {
 
 namespace {
 
-// How a contest system compiles a single-file C++ program, and nothing more:
-// the time limit written into a package is inferred from these builds.
-const std::vector<std::string> contest_flags = {"-std=c++20", "-O2"};
-
-// The same with every kind of undefined behaviour the compiler can check
+// The contest build (contest_flags) with every kind of undefined behaviour the compiler can check
 // trapping on the spot (no run-time library, so the memory limit still
 // fits). A submission whose verdict changes under it relies on behaviour the
 // language leaves undefined, such as signed overflow: another compiler, or
@@ -31,16 +28,13 @@ const std::vector<std::string> trapping_flags = {"-std=c++20", "-O2", "-fsanitiz
                                                  "-fsanitize-undefined-trap-on-error"};
 const std::string trapping_folder = "trapping-undefined";
 
-struct compile_job {
-    std::string source;  // inside the package
-    std::string binary;  // inside the scratch bin folder
-    std::vector<std::string> flags = contest_flags;
-};
-
-std::string flags_text(const std::vector<std::string>& flags) {
-    std::string text;
-    for (const auto& f : flags) text += (text.empty() ? "" : " ") + f;
-    return text;
+// Compiles every job; the failures, each with the compiler's first lines.
+std::vector<std::string> compile_all(check_context& context, const std::string& slug, const std::vector<compile_job>& jobs,
+                                     const std::string& cache) {
+    std::vector<std::string> out;
+    for (auto& f : compile_programs(context, slug, jobs, cache))
+        if (!f.empty()) out.push_back(std::move(f));
+    return out;
 }
 
 std::vector<std::string> case_names(const fs::path& dir, const std::string& extension = ".in") {
@@ -54,69 +48,6 @@ std::vector<std::string> case_names(const fs::path& dir, const std::string& exte
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string first_lines(const std::string& text, size_t count) {
-    size_t at = 0;
-    for (size_t i = 0; i < count && at != std::string::npos; ++i) {
-        at = text.find('\n', at);
-        if (at != std::string::npos) ++at;
-    }
-    std::string part = text.substr(0, at);
-    while (!part.empty() && part.back() == '\n') part.pop_back();
-    return part;
-}
-
-// Compiles every job; the failures, each with the compiler's first lines.
-std::vector<std::string> compile_all(check_context& context, const std::string& slug, const std::vector<compile_job>& jobs,
-                                     const std::string& cache) {
-    std::vector<std::string> failures(jobs.size());
-    std::string compiler = find_in_path("g++");
-    if (compiler.empty()) return {"no g++ on the PATH"};
-    progress_phase(context.line, slug, "compiling", jobs.size());
-    // Compiled programs are kept by the hash of their source and the command,
-    // so that proving a package again (as after writing it) compiles nothing.
-    fs::create_directories(cache);
-    parallel_for(jobs.size(), context.options.jobs, [&](size_t i, int) {
-        const compile_job& job = jobs[i];
-        fs::create_directories(fs::path(job.binary).parent_path());
-        auto source = read_whole(job.source);
-        std::string cached = cache + "/" + hash_hex(compiler + "\n" + flags_text(job.flags) + "\n" + source.value_or("")) +
-                             "-" + std::to_string(source ? source->size() : 0);
-        std::error_code ec;
-        if (source && fs::is_regular_file(cached, ec)) {
-            fs::copy_file(cached, job.binary, fs::copy_options::overwrite_existing, ec);
-            if (!ec) {
-                progress_step(context.line, job.source);
-                return;
-            }
-        }
-        std::string err = job.binary + ".err";
-        run_limits limits;
-        limits.cpu_seconds = 600;
-        limits.wall_seconds = 900;
-        limits.output_bytes = 1ull << 30;
-        std::vector<std::string> argv{compiler};
-        argv.insert(argv.end(), job.flags.begin(), job.flags.end());
-        argv.insert(argv.end(), {"-o", job.binary, job.source});
-        process_end end = run_process(argv, {"", "", err}, limits);
-        if (!end.exited || end.exit_status != 0) {
-            failures[i] = "g++ " + flags_text(job.flags) + " " + job.source + ": " + describe_end(end) + "\n" +
-                          first_lines(read_whole(err).value_or(""), 8);
-        } else if (source) {
-            std::string part = cached + ".part" + std::to_string(i);
-            fs::copy_file(job.binary, part, fs::copy_options::overwrite_existing, ec);
-            if (!ec) fs::rename(part, cached, ec);
-            if (ec) fs::remove(part, ec);
-        }
-        std::remove(err.c_str());
-        progress_step(context.line, job.source);
-    });
-    progress_clear(context.line);
-    std::vector<std::string> out;
-    for (auto& f : failures)
-        if (!f.empty()) out.push_back(std::move(f));
-    return out;
 }
 
 // What the two phases of the runs need: whether a submission may time out
@@ -271,7 +202,7 @@ problem_record check_package(const check_options& options, bool time_limit_neede
         jobs.push_back({(package / "submissions" / sub.path).string(), program_path(context, sub.path)});
         spec.submissions.push_back({sub.path, timing_of(sub), 0});
     }
-    const std::string cache = (fs::path(options.work_dir) / "package-check" / "compiled").string();
+    const std::string cache = compile_cache(options.work_dir);
     for (auto& failure : compile_all(context, spec.slug, jobs, cache)) record.errors.push_back(std::move(failure));
     for (const auto& job : jobs)
         if (!fs::exists(job.binary, ec)) return record; // a program that did not compile: nothing to run

@@ -25,11 +25,6 @@ double wall_guard(double cpu_cap) { return 5 * cpu_cap + 5; }
 // that only a submission far too slow for any sensible limit hits it.
 constexpr double first_phase_cpu_seconds = 10.0;
 
-struct run_outcome {
-    run_record record;
-    std::string judge_message;
-    std::string judge_error; // the output validator failed: a fault of the check
-};
 
 // Submissions that may not TLE run first and set the lower bound.
 bool may_tle(const submission_spec& sub) {
@@ -222,6 +217,12 @@ std::string slowest_case(const submission_record& sub, double& seconds) {
 
 } // namespace
 
+run_outcome run_on_case(check_context& context, const problem_spec& spec, const std::string& program,
+                        const std::string& test_case, double cap, int worker) {
+    return spec.interactive ? run_interactive(context, spec, program, test_case, cap, worker)
+                            : run_batch(context, spec, program, test_case, cap, worker);
+}
+
 void run_submissions(check_context& context, const problem_spec& spec, problem_record& record) {
     const auto& cases = record.test_cases;
     record.submissions.clear();
@@ -254,8 +255,7 @@ void run_submissions(check_context& context, const problem_spec& spec, problem_r
         parallel_for(tasks.size(), context.options.jobs, [&](size_t t, int worker) {
             auto [s, c] = tasks[t];
             const std::string& program = spec.submissions[s].program;
-            run_outcome o = spec.interactive ? run_interactive(context, spec, program, cases[c], cap, worker)
-                                             : run_batch(context, spec, program, cases[c], cap, worker);
+            run_outcome o = run_on_case(context, spec, program, cases[c], cap, worker);
             record.submissions[s].runs[c] = std::move(o.record);
             messages[s][c] = std::move(o.judge_message);
             errors[t] = std::move(o.judge_error);

@@ -1,0 +1,102 @@
+#include "compile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace problemset {
+
+const std::vector<std::string> contest_flags = {"-std=c++20", "-O2"};
+
+namespace {
+
+std::string find_in_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "/usr/bin");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0) return fs::absolute(candidate).string();
+    }
+    return "";
+}
+
+std::string first_lines(const std::string& text, size_t count) {
+    size_t at = 0;
+    for (size_t i = 0; i < count && at != std::string::npos; ++i) {
+        at = text.find('\n', at);
+        if (at != std::string::npos) ++at;
+    }
+    std::string part = text.substr(0, at);
+    while (!part.empty() && part.back() == '\n') part.pop_back();
+    return part;
+}
+
+} // namespace
+
+std::string flags_text(const std::vector<std::string>& flags) {
+    std::string text;
+    for (const auto& f : flags) text += (text.empty() ? "" : " ") + f;
+    return text;
+}
+
+std::string compile_cache(const std::string& work_dir) { return (fs::path(work_dir) / "package-check" / "compiled").string(); }
+
+std::vector<std::string> compile_programs(check_context& context, const std::string& slug,
+                                          const std::vector<compile_job>& jobs, const std::string& cache) {
+    std::string compiler = find_in_path("g++");
+    if (compiler.empty()) return std::vector<std::string>(jobs.size(), "no g++ on the PATH");
+    std::vector<std::string> failures(jobs.size());
+    progress_phase(context.line, slug, "compiling", jobs.size());
+    fs::create_directories(cache);
+    parallel_for(jobs.size(), context.options.jobs, [&](size_t i, int) {
+        const compile_job& job = jobs[i];
+        fs::create_directories(fs::path(job.binary).parent_path());
+        auto source = read_whole(job.source);
+        std::string cached = cache + "/" + hash_hex(compiler + "\n" + flags_text(job.flags) + "\n" + source.value_or("")) +
+                             "-" + std::to_string(source ? source->size() : 0);
+        std::error_code ec;
+        fs::remove(job.binary, ec);
+        if (source && fs::is_regular_file(cached, ec)) {
+            fs::copy_file(cached, job.binary, fs::copy_options::overwrite_existing, ec);
+            if (!ec) {
+                progress_step(context.line, job.source);
+                return;
+            }
+        }
+        // A source that failed to compile fails again: its complaint is kept.
+        if (auto complaint = read_whole(cached + ".failed"); source && complaint) {
+            failures[i] = *complaint;
+            progress_step(context.line, job.source);
+            return;
+        }
+        std::string err = job.binary + ".err";
+        run_limits limits;
+        limits.cpu_seconds = 600;
+        limits.wall_seconds = 900;
+        limits.output_bytes = 1ull << 30;
+        std::vector<std::string> argv{compiler};
+        argv.insert(argv.end(), job.flags.begin(), job.flags.end());
+        argv.insert(argv.end(), {"-o", job.binary, job.source});
+        process_end end = run_process(argv, {"", "", err}, limits);
+        if (!end.exited || end.exit_status != 0) {
+            failures[i] = "g++ " + flags_text(job.flags) + " " + job.source + ": " + describe_end(end) + "\n" +
+                          first_lines(read_whole(err).value_or(""), 8);
+            if (source && end.exited) write_atomic(cached + ".failed", failures[i]);
+        } else if (source) {
+            std::string part = cached + ".part" + std::to_string(i);
+            fs::copy_file(job.binary, part, fs::copy_options::overwrite_existing, ec);
+            if (!ec) fs::rename(part, cached, ec);
+            if (ec) fs::remove(part, ec);
+        }
+        std::remove(err.c_str());
+        progress_step(context.line, job.source);
+    });
+    progress_clear(context.line);
+    return failures;
+}
+
+} // namespace problemset

@@ -1,0 +1,35 @@
+// Compiling single-file C++ programs as a contest system does, in parallel,
+// with the binaries kept by the hash of their source and the command: what
+// was compiled once (a package's submission, a source mutant) is copied
+// from the cache the next time, and what failed once fails again at once.
+#pragma once
+
+#include "check_steps.h"
+
+#include <string>
+#include <vector>
+
+namespace problemset {
+
+// How a contest system compiles a single-file C++ program, and nothing more:
+// the time limit written into a package is inferred from these builds.
+extern const std::vector<std::string> contest_flags;
+
+struct compile_job {
+    std::string source;
+    std::string binary;
+    std::vector<std::string> flags = contest_flags;
+};
+
+std::string flags_text(const std::vector<std::string>& flags);
+
+// WORK/package-check/compiled: the cache every compile of the command shares.
+std::string compile_cache(const std::string& work_dir);
+
+// Compiles every job on the context's workers. One entry per job: empty when
+// its binary is in place, else why not (the command and the compiler's first
+// lines).
+std::vector<std::string> compile_programs(check_context& context, const std::string& slug,
+                                          const std::vector<compile_job>& jobs, const std::string& cache);
+
+} // namespace problemset

@@ -1,0 +1,423 @@
+// The run of `problemset mutants`, one problem after the other. Everything
+// of a problem lands in WORK/mutants/<slug>/: the solver's export (source/),
+// the mutants' sources (src/), a bin folder holding the compiled mutants and
+// links to the problem's validators (bin/), the data as the check prepared
+// it (data/sample and data/secret link to WORK/<slug>/data) beside the
+// fresh inputs (data/fresh), and the runs. Runs and judging are the check's
+// own (run_on_case), so a mutant is judged exactly as a submission is.
+#include "mutants.h"
+
+#include "compile.h"
+#include "time_limit.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace problemset {
+
+namespace {
+
+// The compiled export of the solver itself, under the mutants' bin folder.
+const std::string original_program = "original";
+
+// Fresh inputs larger than this are left out: every presumed equivalent runs
+// on all of them, and a generated case this large holds little a smaller one
+// of the same line does not.
+constexpr uintmax_t fresh_input_cap = 1 << 20;
+
+// Other seeds per tests.txt line: its last argument plus 1000, plus 2000.
+constexpr int seeds_per_line = 2;
+
+// The message limit the cutting problem's small files get: what the main
+// solver needs, plus 1% of it rounded up (at least 1), the margin the
+// problem's own data leaves.
+uint64_t message_limit_for(uint64_t used) { return used + std::max<uint64_t>(1, (used + 99) / 100); }
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool accepted(const run_outcome& o) { return o.record.result == verdict::AC; }
+
+std::string verdict_text(const run_outcome& o) {
+    return verdict_word(o.record.result) + (o.record.reason.empty() ? "" : " (" + o.record.reason + ")");
+}
+
+// The export's line mapped back to the project file it came from, through
+// the exporter's "// single_source: PATH" markers: PATH:line when that
+// file's line reads the same, else the export's own file and line.
+std::string place_of(const std::string& exported, int line, const std::string& export_path, const std::string& root) {
+    std::vector<std::string> lines{""};
+    for (char c : exported) {
+        if (c == '\n') lines.emplace_back();
+        else lines.back() += c;
+    }
+    const std::string marker = "// single_source: ";
+    for (int at = line - 1; at >= 1; --at) {
+        if (lines[static_cast<size_t>(at)].rfind(marker, 0) != 0) continue;
+        std::string path = lines[static_cast<size_t>(at)].substr(marker.size());
+        auto original = read_whole((fs::path(root) / path).string());
+        if (!original) break;
+        std::vector<std::string> file_lines{""};
+        for (char c : *original) {
+            if (c == '\n') file_lines.emplace_back();
+            else file_lines.back() += c;
+        }
+        // The exporter drops a few lines (#pragma once, project includes):
+        // the same text is looked for near where it would be.
+        const std::string& text = lines[static_cast<size_t>(line)];
+        int guess = line - at;
+        for (int delta = 0; delta <= 40; ++delta) {
+            for (int candidate : {guess + delta, guess - delta}) {
+                if (candidate >= 1 && static_cast<size_t>(candidate) <= file_lines.size() &&
+                    file_lines[static_cast<size_t>(candidate - 1)] == text)
+                    return path + ":" + std::to_string(candidate);
+            }
+        }
+        break;
+    }
+    return fs::path(export_path).filename().string() + ":" + std::to_string(line);
+}
+
+// The source root the exporter's paths are relative to: the problems
+// folder's parent.
+std::string source_root(const check_options& options) { return fs::absolute(options.problems_dir).parent_path().string(); }
+
+void link_into(const std::string& target, const std::string& link) {
+    std::error_code ec;
+    fs::remove_all(link, ec);
+    fs::create_directory_symlink(fs::absolute(target), link, ec);
+    if (ec) fs::create_symlink(fs::absolute(target), link, ec);
+    if (ec) throw std::runtime_error("cannot link " + link + " to " + target + ": " + ec.message());
+}
+
+// The second line's third number ("n h L") of a cutting problem's file.
+std::string with_message_limit(const std::string& file, uint64_t limit) {
+    size_t line2 = file.find('\n');
+    if (line2 == std::string::npos) return file;
+    size_t end = file.find('\n', line2 + 1);
+    size_t last_space = file.rfind(' ', end);
+    if (end == std::string::npos || last_space == std::string::npos || last_space < line2) return file;
+    return file.substr(0, last_space + 1) + std::to_string(limit) + file.substr(end);
+}
+
+std::string fresh_case_name(size_t index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "fresh/%04zu", index);
+    return name;
+}
+
+struct fresh_candidate {
+    std::string content;
+    std::string origin;
+    std::optional<test_declaration> generated;
+};
+
+// The tests.txt lines again with other seeds (the last argument).
+std::vector<fresh_candidate> generated_candidates(check_context& context, const problem_spec& spec) {
+    std::vector<test_declaration> lines;
+    for (const auto& decl : spec.generated) {
+        if (decl.args.empty()) continue;
+        const std::string& seed = decl.args.back();
+        if (seed.empty() || seed.size() > 15 || seed.find_first_not_of("0123456789") != std::string::npos) continue;
+        for (int k = 1; k <= seeds_per_line; ++k) {
+            test_declaration other = decl;
+            other.args.back() = std::to_string(std::stoll(seed) + 1000 * k);
+            other.description = "";
+            lines.push_back(other);
+        }
+    }
+    std::vector<fresh_candidate> out(lines.size());
+    std::string scratch = problem_work(context, spec) + "/generate";
+    fs::create_directories(scratch);
+    parallel_for(lines.size(), context.options.jobs, [&](size_t i, int worker) {
+        std::vector<std::string> argv{program_path(context, lines[i].program)};
+        argv.insert(argv.end(), lines[i].args.begin(), lines[i].args.end());
+        run_limits limits;
+        limits.cpu_seconds = 60;
+        limits.wall_seconds = 180;
+        limits.output_bytes = fresh_input_cap + 1;
+        limits.core = core_of(context, worker);
+        std::string out_file = scratch + "/" + std::to_string(i) + ".in";
+        process_end end = run_process(argv, {"", out_file, ""}, limits);
+        auto content = read_whole(out_file);
+        std::remove(out_file.c_str());
+        if (!end.exited || end.exit_status != 0 || !content || content->size() > fresh_input_cap) return;
+        out[i].content = std::move(*content);
+        out[i].generated = lines[i];
+        out[i].origin = lines[i].program;
+        for (const auto& a : lines[i].args) out[i].origin += " " + a;
+    });
+    std::erase_if(out, [](const fresh_candidate& c) { return !c.generated; });
+    return out;
+}
+
+// The fresh inputs: validated, none equal to a test case of the data, each
+// with the main solver's answer (batch) or a message limit it meets
+// (interactive), smallest first. `data` reads the check's bin folder (the
+// generators and the validator); `runs` the mutants' (the compiled export).
+void make_fresh_inputs(check_context& data, check_context& runs, const problem_spec& spec,
+                       const std::vector<std::string>& data_cases, double cap, problem_mutants& result) {
+    std::vector<fresh_candidate> candidates;
+    std::vector<std::string> small = small_inputs(spec.slug);
+    for (size_t i = 0; i < small.size(); ++i)
+        candidates.push_back({small[i], "small input " + std::to_string(i + 1) + " of " + std::to_string(small.size()), {}});
+    for (auto& c : generated_candidates(data, spec)) candidates.push_back(std::move(c));
+
+    std::set<std::string> seen;
+    for (const auto& c : data_cases) seen.insert(read_whole(case_base(runs, spec, c) + ".in").value_or(""));
+    std::erase_if(candidates, [&](const fresh_candidate& c) { return !seen.insert(c.content).second; });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.content.size() < b.content.size(); });
+
+    std::string dir = problem_work(runs, spec) + "/data/fresh";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::vector<bool> kept(candidates.size(), false);
+    std::string validator = program_path(data, spec.slug + "_input_validator");
+    progress_phase(runs.line, spec.slug, "answering fresh inputs", candidates.size());
+    parallel_for(candidates.size(), runs.options.jobs, [&](size_t i, int worker) {
+        std::string test_case = fresh_case_name(i);
+        std::string base = case_base(runs, spec, test_case);
+        auto step = [&] { progress_step(runs.line, test_case); };
+        if (!write_atomic(base + ".in", candidates[i].content)) return step();
+        run_limits limits;
+        limits.cpu_seconds = 30;
+        limits.wall_seconds = 90;
+        limits.core = core_of(runs, worker);
+        process_end valid = run_process({validator}, {base + ".in", "", ""}, limits);
+        if (!valid.exited || valid.exit_status != 42) return step();
+        if (spec.interactive) {
+            write_atomic(base + ".ans", "");
+            run_outcome o = run_on_case(runs, spec, original_program, test_case, cap, worker);
+            if (!candidates[i].generated && o.record.messages_used) {
+                candidates[i].content = with_message_limit(candidates[i].content, message_limit_for(*o.record.messages_used));
+                write_atomic(base + ".in", candidates[i].content);
+                process_end again = run_process({validator}, {base + ".in", "", ""}, limits);
+                if (!again.exited || again.exit_status != 42) return step();
+                o = run_on_case(runs, spec, original_program, test_case, cap, worker);
+            }
+            kept[i] = accepted(o);
+        } else {
+            run_limits solver = limits;
+            solver.memory_bytes = spec.memory_mib << 20;
+            solver.cpu_seconds = cap;
+            solver.wall_seconds = 5 * cap + 5;
+            process_end end = run_process({program_path(runs, original_program)}, {base + ".in", base + ".ans", ""}, solver);
+            kept[i] = end.exited && end.exit_status == 0 && end.cpu_seconds <= cap;
+        }
+        step();
+    });
+    progress_clear(runs.line);
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (!kept[i]) {
+            ++result.fresh_refused;
+            continue;
+        }
+        result.fresh.push_back({fresh_case_name(i), candidates[i].origin, candidates[i].generated,
+                                candidates[i].content.size(), candidates[i].content.substr(0, 101)});
+    }
+}
+
+// The export of the solver, compiled, on every case of the data: each must
+// be AC. Returns the cases cheapest first and sets the CPU limit.
+std::vector<std::string> run_original(check_context& runs, const problem_spec& spec, const std::vector<std::string>& cases,
+                                      problem_mutants& result) {
+    std::vector<run_outcome> outcomes(cases.size());
+    progress_phase(runs.line, spec.slug, "running the solver's export", cases.size());
+    parallel_for(cases.size(), runs.options.jobs, [&](size_t c, int worker) {
+        outcomes[c] = run_on_case(runs, spec, original_program, cases[c], 10.0, worker);
+        progress_step(runs.line, cases[c]);
+    });
+    progress_clear(runs.line);
+    time_inputs times;
+    times.ac_to_time_limit = spec.ac_to_time_limit;
+    times.time_limit_to_tle = spec.time_limit_to_tle;
+    times.resolution = spec.time_resolution;
+    times.given = spec.time_limit;
+    for (size_t c = 0; c < cases.size(); ++c) {
+        if (!accepted(outcomes[c]))
+            result.errors.push_back("the export of " + result.solver + " is " + verdict_text(outcomes[c]) + " on " +
+                                    cases[c] + ": a mutant could not be told from it");
+        times.slowest_accepted = std::max(times.slowest_accepted, outcomes[c].record.cpu_seconds);
+    }
+    result.time_limit = infer_time_limit(times).limit.value_or(10.0);
+    std::vector<size_t> order(cases.size());
+    for (size_t c = 0; c < order.size(); ++c) order[c] = c;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return outcomes[a].record.cpu_seconds < outcomes[b].record.cpu_seconds;
+    });
+    std::vector<std::string> cheap_first;
+    for (size_t c : order) cheap_first.push_back(cases[c]);
+    return cheap_first;
+}
+
+problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
+    auto start = std::chrono::steady_clock::now();
+    const check_options& options = data.options;
+    problem_mutants result;
+    result.slug = spec.slug;
+    result.solver = options.solver.empty() ? spec.submissions[static_cast<size_t>(spec.main_solver)].program : options.solver;
+    if (std::none_of(spec.submissions.begin(), spec.submissions.end(),
+                     [&](const submission_spec& s) { return s.program == result.solver; })) {
+        result.errors.push_back(result.solver + " is no submission of " + spec.slug);
+        return result;
+    }
+
+    problem_record record;
+    record.slug = spec.slug;
+    prepare_test_data(data, spec, record);
+    for (auto& e : record.errors) result.errors.push_back(std::move(e));
+    if (!result.errors.empty()) return result;
+
+    // The run's own context: its bin folder holds the mutants and links to
+    // the validators, its work folder the data links and fresh inputs.
+    check_context runs;
+    runs.options = options;
+    runs.options.work_dir = (fs::path(options.work_dir) / "mutants").string();
+    std::string root = problem_work(runs, spec);
+    runs.options.bin_dir = root + "/bin";
+    runs.cores = data.cores;
+    progress_init(runs.line, options.quiet);
+    fs::remove_all(root);
+    for (const char* dir : {"/bin", "/src", "/source", "/data", "/gaps"}) fs::create_directories(root + dir);
+    link_into(problem_work(data, spec) + "/data/sample", root + "/data/sample");
+    link_into(problem_work(data, spec) + "/data/secret", root + "/data/secret");
+    if (spec.has_output_validator || spec.interactive) {
+        std::string validator = spec.slug + "_output_validator";
+        fs::create_symlink(fs::absolute(program_path(data, validator)), program_path(runs, validator));
+    }
+
+    result.source = root + "/source/" + result.solver + ".cpp";
+    run_limits export_limits;
+    export_limits.cpu_seconds = 30;
+    export_limits.wall_seconds = 60;
+    process_end exported = run_process({program_path(data, "single_source"), result.solver, "-o", result.source},
+                                       {"", "", result.source + ".err"}, export_limits);
+    auto source = read_whole(result.source);
+    if (!exported.exited || exported.exit_status != 0 || !source) {
+        result.errors.push_back("no single-file export of " + result.solver + ": " + describe_end(exported) + " " +
+                                read_whole(result.source + ".err").value_or(""));
+        return result;
+    }
+
+    std::vector<mutant> all = make_mutants(*source);
+    result.all_mutants = all.size();
+    std::vector<compile_job> jobs{{result.source, program_path(runs, original_program)}};
+    std::string root_dir = source_root(options);
+    for (auto& m : sample_mutants(all, options.max_mutants)) {
+        mutant_result r;
+        r.place = place_of(*source, m.line, result.source, root_dir);
+        std::string file = root + "/src/" + mutant_name(m) + ".cpp";
+        write_atomic(file, apply_mutant(*source, m));
+        jobs.push_back({file, program_path(runs, mutant_name(m))});
+        r.edit = std::move(m);
+        result.mutants.push_back(std::move(r));
+    }
+    std::vector<std::string> compiled = compile_programs(runs, spec.slug, jobs, compile_cache(options.work_dir));
+    if (!compiled[0].empty()) {
+        result.errors.push_back("the export of " + result.solver + " does not compile: " + compiled[0]);
+        return result;
+    }
+
+    std::vector<std::string> cases = run_original(runs, spec, record.test_cases, result);
+    if (!result.errors.empty()) return result;
+
+    // Killing: each mutant runs its cases cheapest first, until one is not AC.
+    std::vector<size_t> alive;
+    for (size_t i = 0; i < result.mutants.size(); ++i) {
+        result.mutants[i].compile_error = compiled[i + 1];
+        if (compiled[i + 1].empty()) alive.push_back(i);
+    }
+    progress_phase(runs.line, spec.slug, "killing mutants", alive.size());
+    parallel_for(alive.size(), options.jobs, [&](size_t t, int worker) {
+        mutant_result& r = result.mutants[alive[t]];
+        std::string name = mutant_name(r.edit);
+        r.fate = mutant_fate::presumed_equivalent;
+        for (const auto& c : cases) {
+            run_outcome o = run_on_case(runs, spec, name, c, result.time_limit, worker);
+            if (!accepted(o)) {
+                r.fate = mutant_fate::killed;
+                r.killed_on = c + ": " + verdict_text(o);
+                break;
+            }
+        }
+        std::error_code ec;
+        fs::remove_all(root + "/runs/" + name, ec);
+        progress_step(runs.line, name);
+    });
+    progress_clear(runs.line);
+
+    // The survivors on fresh inputs, smallest first, until one answers otherwise.
+    std::vector<size_t> survivors;
+    for (size_t i : alive)
+        if (result.mutants[i].fate == mutant_fate::presumed_equivalent) survivors.push_back(i);
+    if (!survivors.empty()) make_fresh_inputs(data, runs, spec, cases, result.time_limit, result);
+    progress_phase(runs.line, spec.slug, "trying survivors", survivors.size());
+    parallel_for(survivors.size(), options.jobs, [&](size_t t, int worker) {
+        mutant_result& r = result.mutants[survivors[t]];
+        std::string name = mutant_name(r.edit);
+        for (size_t f = 0; f < result.fresh.size(); ++f) {
+            run_outcome o = run_on_case(runs, spec, name, result.fresh[f].name, result.time_limit, worker);
+            if (!accepted(o)) {
+                r.fate = mutant_fate::gap;
+                r.distinguished_by = f;
+                r.difference = verdict_text(o);
+                r.input_file = root + "/gaps/" + name + ".in";
+                fs::copy_file(case_base(runs, spec, result.fresh[f].name) + ".in", r.input_file,
+                              fs::copy_options::overwrite_existing);
+                break;
+            }
+        }
+        std::error_code ec;
+        fs::remove_all(root + "/runs/" + name, ec);
+        progress_step(runs.line, name);
+    });
+    progress_clear(runs.line);
+    if (options.add_tests) add_gap_tests(data, spec, result);
+    result.seconds = seconds_since(start);
+    return result;
+}
+
+} // namespace
+
+std::string fate_words(mutant_fate fate) {
+    switch (fate) {
+    case mutant_fate::compile_failure: return "compile failure";
+    case mutant_fate::killed: return "killed";
+    case mutant_fate::gap: return "gap";
+    case mutant_fate::presumed_equivalent: return "presumed equivalent";
+    }
+    return "";
+}
+
+size_t problem_mutants::count(mutant_fate fate) const {
+    return static_cast<size_t>(std::count_if(mutants.begin(), mutants.end(), [&](const auto& m) { return m.fate == fate; }));
+}
+
+std::optional<double> problem_mutants::strength() const {
+    size_t killed = count(mutant_fate::killed), gaps = count(mutant_fate::gap);
+    if (killed + gaps == 0) return std::nullopt;
+    return static_cast<double>(killed) / static_cast<double>(killed + gaps);
+}
+
+mutants_record run_mutants(const std::vector<problem_spec>& problems, const check_options& options) {
+    auto start = std::chrono::steady_clock::now();
+    check_context data;
+    data.options = options;
+    data.cores = usable_cores();
+    if (data.options.jobs <= 0) data.options.jobs = static_cast<int>(data.cores.size());
+    progress_init(data.line, options.quiet);
+    mutants_record record;
+    for (const auto& spec : problems) record.problems.push_back(measure_problem(data, spec));
+    record.seconds = seconds_since(start);
+    return record;
+}
+
+} // namespace problemset

@@ -1,0 +1,96 @@
+// `problemset mutants`: how strong a problem's test data is, measured by
+// mutation. Source mutants of the main solver's single file (mutate.h) are
+// compiled and run on the problem's data exactly as the check runs a
+// submission; a mutant the data does not kill is tried on fresh inputs (the
+// problem's generators with other seeds, and every input of the smallest
+// sizes). One that answers otherwise there is a gap, with the input that
+// shows it; one that never does is presumed equivalent.
+// strength = killed / (killed + gaps).
+#pragma once
+
+#include "check.h"
+#include "check_steps.h"
+#include "mutate.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace problemset {
+
+// An input the data does not hold, on which the main solver was run.
+struct fresh_input {
+    std::string name;        // the test case name under the mutants work folder: "fresh/0042"
+    std::string origin;      // "small input 17 of 236", or the generator command line
+    std::optional<test_declaration> generated; // the tests.txt line that makes it, when generated
+    size_t bytes = 0;
+    std::string head;        // its first bytes, for the report
+};
+
+enum class mutant_fate { compile_failure, killed, gap, presumed_equivalent };
+
+// "compile failure", "killed", "gap", "presumed equivalent".
+std::string fate_words(mutant_fate fate);
+
+struct mutant_result {
+    mutant edit;
+    std::string place;       // "batch/triplan/triplan_values.cpp:17", else the export's file and line
+    mutant_fate fate = mutant_fate::compile_failure;
+    std::string killed_on;   // killed: the test case, and the verdict with its reason
+    std::optional<size_t> distinguished_by; // gap: index into problem_mutants::fresh
+    std::string difference;  // gap: the verdict on that input and why
+    std::string input_file;  // gap: a copy of that input, WORK/mutants/<slug>/gaps/<mutant>.in
+    std::string compile_error;
+};
+
+struct problem_mutants {
+    std::string slug;
+    std::string solver;          // the submission mutated
+    std::string source;          // its single-file export
+    size_t all_mutants = 0;      // before sampling
+    double time_limit = 0;       // the CPU limit the mutants ran under
+    std::vector<mutant_result> mutants;
+    std::vector<fresh_input> fresh;
+    size_t fresh_refused = 0;    // fresh inputs the input validator rejected, or the main solver failed
+    double seconds = 0;
+    std::vector<std::string> errors; // what kept the run from measuring (no export, the solver fails its data)
+    std::vector<std::string> notes;  // tests added with --add, and what was not added and why
+
+    size_t count(mutant_fate fate) const;
+    // killed / (killed + gaps); unset when there is neither.
+    std::optional<double> strength() const;
+};
+
+struct mutants_record {
+    std::vector<problem_mutants> problems;
+    double seconds = 0;
+};
+
+// Runs every problem's mutants in turn (the options' jobs in parallel within
+// each problem). The test data is prepared by the check's own steps first.
+mutants_record run_mutants(const std::vector<problem_spec>& problems, const check_options& options);
+
+// The text printed per problem: the figures, per operator, every gap as
+// "file:line: old -> new" with its distinguishing input, the presumed
+// equivalents apart.
+std::string format_mutants(const problem_mutants& problem);
+// The closing table over all problems.
+std::string format_mutants_summary(const mutants_record& record);
+// The report as one self-contained HTML page: a bar per problem.
+std::string mutants_html(const mutants_record& record);
+
+// ---- fresh inputs (small_inputs.cpp) ----
+
+// Every input of the smallest sizes a problem's contract allows, for the six
+// problems of the set; empty for any other slug. Bounded to a few hundred.
+std::vector<std::string> small_inputs(const std::string& slug);
+
+// ---- the tests that close the gaps (mutants_add.cpp) ----
+
+// Writes each gap's distinguishing input into the problem folder: a
+// generated one as a tests.txt line, a small one as a hand-written case of
+// data/secret/ whose answer comes from the problem's brute force. One case
+// per distinct input, its description naming the mutants it kills.
+void add_gap_tests(check_context& context, const problem_spec& spec, problem_mutants& result);
+
+} // namespace problemset

@@ -1,0 +1,123 @@
+// `problemset mutants` end to end: on data known to be weak it finds gaps,
+// each with an input on which the mutant really answers otherwise; and a
+// mutant that cannot answer otherwise is presumed equivalent, not a gap.
+#include "judging.h"
+#include "mutants.h"
+#include "process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace problemset;
+
+struct scratch_folder {
+    fs::path root;
+    scratch_folder() {
+        std::string pattern = (fs::temp_directory_path() / "problemset-mutants-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
+        root = pattern;
+    }
+    ~scratch_folder() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    scratch_folder(const scratch_folder&) = delete;
+    scratch_folder& operator=(const scratch_folder&) = delete;
+};
+
+check_options options_for(const fs::path& problems, const std::string& bin, const fs::path& work) {
+    check_options o;
+    o.mutants = true;
+    o.problems_dir = problems.string();
+    o.bin_dir = bin;
+    o.work_dir = work.string();
+    o.jobs = 2;
+    o.quiet = true;
+    return o;
+}
+
+// A program's standard output on an input file.
+std::string output_of(const std::string& program, const std::string& input, const fs::path& scratch) {
+    std::string out = (scratch / "output").string();
+    run_limits limits;
+    limits.cpu_seconds = 5;
+    process_end end = run_process({program}, {input, out, ""}, limits);
+    std::string text = read_whole(out).value_or("");
+    if (!end.exited || end.exit_status != 0) text += "\n(ended: " + describe_end(end) + ")";
+    return text;
+}
+
+// triplan with its samples and a single hand-written secret case, nothing
+// generated: most mutants pass such data.
+TEST(MutantsRun, WeakDataShowsGapsWithInputsThatTellThemApart) {
+    scratch_folder scratch;
+    fs::path problems = scratch.root / "problems";
+    fs::create_directories(problems);
+    fs::copy(fs::path(PROBLEMS_DIR) / "triplan", problems / "triplan", fs::copy_options::recursive);
+    std::vector<std::string> secret;
+    for (const auto& entry : fs::directory_iterator(problems / "triplan/data/secret"))
+        if (entry.path().extension() == ".in") secret.push_back(entry.path().stem().string());
+    std::sort(secret.begin(), secret.end());
+    ASSERT_FALSE(secret.empty());
+    for (const auto& entry : fs::directory_iterator(problems / "triplan/data/secret"))
+        if (entry.path().stem().string() != secret[0]) fs::remove(entry.path());
+    fs::remove(problems / "triplan/pinned_answers.txt");
+    write_atomic((problems / "triplan/tests.txt").string(), "# nothing generated: the data is weak on purpose\n");
+
+    check_options options = options_for(problems, BIN_DIR, scratch.root / "work");
+    options.max_mutants = 24;
+    mutants_record record = run_mutants(load_problems(options), options);
+    ASSERT_EQ(record.problems.size(), 1u);
+    const problem_mutants& p = record.problems[0];
+    ASSERT_TRUE(p.errors.empty()) << p.errors[0];
+    EXPECT_EQ(p.mutants.size(), 24u);
+    ASSERT_TRUE(p.strength().has_value());
+    EXPECT_LT(*p.strength(), 0.8) << format_mutants(p);
+    ASSERT_GE(p.count(mutant_fate::gap), 3u) << format_mutants(p);
+
+    fs::path bin = scratch.root / "work/mutants/triplan/bin";
+    for (const auto& r : p.mutants) {
+        if (r.fate != mutant_fate::gap) continue;
+        ASSERT_TRUE(r.distinguished_by.has_value());
+        ASSERT_TRUE(fs::exists(r.input_file)) << r.input_file;
+        std::string solver = output_of((bin / "original").string(), r.input_file, scratch.root);
+        std::string mutant = output_of((bin / mutant_name(r.edit)).string(), r.input_file, scratch.root);
+        EXPECT_FALSE(compare_tokens(solver, mutant).equal)
+            << mutant_name(r.edit) << " " << r.edit.new_text << " on " << r.input_file << ": both say " << solver;
+    }
+    EXPECT_NE(format_mutants(p).find(" -> "), std::string::npos);
+}
+
+// The fixture solver sums a zero-padded table: its loop may run one step
+// more over the zero tail and nothing changes.
+TEST(MutantsRun, OneMoreStepOverAnEmptyTailIsPresumedEquivalent) {
+    scratch_folder scratch;
+    check_options options = options_for(MUTANTS_FIXTURES, MUTANTS_FIXTURE_BIN, scratch.root / "work");
+    mutants_record record = run_mutants(load_problems(options), options);
+    ASSERT_EQ(record.problems.size(), 1u);
+    const problem_mutants& p = record.problems[0];
+    ASSERT_TRUE(p.errors.empty()) << p.errors[0];
+    EXPECT_FALSE(p.fresh.empty()) << "the survivors were tried on fresh inputs";
+
+    size_t summing_loop = 0;
+    for (const auto& r : p.mutants) {
+        bool one_more_step = r.edit.new_text == "for (int i = 0; i <= n; ++i) sum += table[i];" ||
+                             r.edit.new_text == "for (int i = 0; i < (n) + 1; ++i) sum += table[i];";
+        if (!one_more_step) continue;
+        ++summing_loop;
+        EXPECT_EQ(r.fate, mutant_fate::presumed_equivalent) << r.edit.new_text << ": " << fate_words(r.fate);
+    }
+    EXPECT_EQ(summing_loop, 2u);
+    // Reading one number more than there are is no such mutant: it fails.
+    for (const auto& r : p.mutants)
+        if (r.edit.new_text == "for (int i = 0; i <= n; ++i)") EXPECT_EQ(r.fate, mutant_fate::killed);
+}
+
+} // namespace

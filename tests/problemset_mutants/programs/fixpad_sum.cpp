@@ -1,0 +1,14 @@
+// Fixture: sums n numbers kept in a table with room to spare. The table's
+// tail past n stays zero, so summing one entry more changes nothing.
+#include <cstdio>
+
+int main() {
+    int n = 0;
+    if (std::scanf("%d", &n) != 1 || n < 1 || n > 15) return 1;
+    long long table[16] = {};
+    for (int i = 0; i < n; ++i)
+        if (std::scanf("%lld", &table[i]) != 1) return 1;
+    long long sum = 0;
+    for (int i = 0; i < n; ++i) sum += table[i];
+    std::printf("%lld\n", sum);
+}
