@@ -82,7 +82,7 @@ std::string mutants_html(const mutants_record& record);
 // ---- fresh inputs (small_inputs.cpp) ----
 
 // Every input of the smallest sizes a problem's contract allows, for the six
-// problems of the set; empty for any other slug. Bounded to a few hundred.
+// problems of the set; empty for any other slug. About a hundred each.
 std::vector<std::string> small_inputs(const std::string& slug);
 
 // ---- the tests that close the gaps (mutants_add.cpp) ----

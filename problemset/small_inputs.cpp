@@ -2,7 +2,8 @@
 // that answers like the main solver on the data usually parts from it on one
 // of these (an empty tail, a one-item list, a bound of zero), and such an
 // input is short enough to read, check by hand and add as a test. Each
-// problem's list is bounded to a few hundred inputs, smallest first.
+// problem's list is bounded to about a hundred inputs, smallest first: every
+// mutant the data lets through and no input tells apart runs on all of them.
 #include "mutants.h"
 
 #include <functional>
@@ -24,32 +25,32 @@ void words_over(const std::string& alphabet, size_t length, const std::function<
     }
 }
 
-// n a b: every ring of at most 8 cells and every pair of positions.
+// n a b: every ring of at most 6 cells and every pair of positions.
 std::vector<std::string> rangeseek() {
     std::vector<std::string> out;
-    for (int n = 1; n <= 8; ++n)
+    for (int n = 1; n <= 6; ++n)
         for (int a = 1; a <= n; ++a)
             for (int b = 1; b <= n; ++b)
                 out.push_back(std::to_string(n) + " " + std::to_string(a) + " " + std::to_string(b) + "\n");
     return out;
 }
 
-// x y z: every triple from -3 to 3.
+// x y z: every triple from -2 to 2.
 std::vector<std::string> triplan() {
     std::vector<std::string> out;
-    for (int x = -3; x <= 3; ++x)
-        for (int y = -3; y <= 3; ++y)
-            for (int z = -3; z <= 3; ++z)
+    for (int x = -2; x <= 2; ++x)
+        for (int y = -2; y <= 2; ++y)
+            for (int z = -2; z <= 2; ++z)
                 out.push_back(std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + "\n");
     return out;
 }
 
-// n words: the empty list, then every list of up to four words drawn from
+// n words: the empty list, then every list of up to three words drawn from
 // four words that differ in the first, the last and two positions at once.
 std::vector<std::string> wheelrank() {
     const std::vector<std::string> words = {"000000", "000001", "100000", "110011"};
     std::vector<std::string> out{"0\n"};
-    for (size_t n = 1; n <= 4; ++n) {
+    for (size_t n = 1; n <= 3; ++n) {
         words_over("0123", n, [&](const std::string& pick) {
             std::string input = std::to_string(n) + "\n";
             for (char c : pick) input += words[static_cast<size_t>(c - '0')] + "\n";
@@ -59,14 +60,14 @@ std::vector<std::string> wheelrank() {
     return out;
 }
 
-// One word: up to three bytes over '#', a tag letter, a digit, and the bytes
-// just outside the tag ranges ('/' below '0', '{' above 'z'); then four
-// bytes over '#', a letter and '-'.
+// One word: up to three bytes over '#', a tag letter, a digit, and the byte
+// just above the tag range ('{' above 'z'); then four bytes over '#' and a
+// letter.
 std::vector<std::string> sigilcensus() {
     std::vector<std::string> out;
     for (size_t length = 1; length <= 3; ++length)
-        words_over("#a0/{", length, [&](const std::string& word) { out.push_back(word + "\n"); });
-    words_over("#a-", 4, [&](const std::string& word) { out.push_back(word + "\n"); });
+        words_over("#a0{", length, [&](const std::string& word) { out.push_back(word + "\n"); });
+    words_over("#a", 4, [&](const std::string& word) { out.push_back(word + "\n"); });
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "arithmetic: for (int i = z; i < n; i++) s -= i;",
                        "return: if (s) ;",
                        "statement: ;"}}),
-    [](const testing::TestParamInfo<operator_case>& info) { return "case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<operator_case>& param) { return "case" + std::to_string(param.index); });
 
 // A source with many mutants: every operator has some.
 const std::string busy_source =
@@ -100,7 +101,9 @@ TEST(MutantList, SameSourceGivesSameMutantsInSameOrder) {
         EXPECT_EQ(first[i].index, i);
         EXPECT_EQ(first[i].offset, second[i].offset);
         EXPECT_EQ(first[i].replacement, second[i].replacement);
-        if (i > 0) EXPECT_LE(first[i - 1].offset, first[i].offset) << "listed in order of place";
+        if (i > 0) {
+            EXPECT_LE(first[i - 1].offset, first[i].offset) << "listed in order of place";
+        }
     }
     for (const auto& op : problemset::mutation_operators)
         EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const auto& m) { return m.op == op; })) << op;
@@ -124,7 +127,9 @@ TEST(MutantList, SampleIsStableOrderedAndOfTheSizeAsked) {
     ASSERT_EQ(b.size(), 12u);
     for (size_t i = 0; i < a.size(); ++i) {
         EXPECT_EQ(a[i].index, b[i].index);
-        if (i > 0) EXPECT_LT(a[i - 1].index, a[i].index);
+        if (i > 0) {
+            EXPECT_LT(a[i - 1].index, a[i].index);
+        }
     }
     // Not simply the first twelve, and all of them when the cap is no cap.
     EXPECT_GT(a.back().index, 11u);
