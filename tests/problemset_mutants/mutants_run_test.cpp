@@ -79,8 +79,8 @@ TEST(MutantsRun, WeakDataShowsGapsWithInputsThatTellThemApart) {
     ASSERT_TRUE(p.errors.empty()) << p.errors[0];
     EXPECT_EQ(p.mutants.size(), 24u);
     ASSERT_TRUE(p.strength().has_value());
-    // On the full data the same sample has no gap; here a fifth of what is
-    // killed or told apart slips through.
+    // With the data this thin, a fifth or more of what is killed or told
+    // apart slips through the data.
     EXPECT_LE(*p.strength(), 0.8) << format_mutants(p);
     ASSERT_GE(p.count(mutant_fate::gap), 2u) << format_mutants(p);
 
