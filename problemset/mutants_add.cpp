@@ -111,7 +111,7 @@ void add_gap_tests(check_context& context, const problem_spec& spec, problem_mut
         const fresh_input& input = result.fresh[index];
         std::string name = padded(number) + "-mutant-" + mutant_name(gaps[0]->edit);
         std::string description = "kills " + mutant_summary(*gaps[0]);
-        if (gaps.size() > 1) description += " and " + std::to_string(gaps.size() - 1) + " more mutants of the same input";
+        for (size_t g = 1; g < gaps.size(); ++g) description += (g == 1 ? "; also " : ", ") + mutant_name(gaps[g]->edit);
         if (input.generated) {
             std::ofstream tests(spec.folder + "/tests.txt", std::ios::app);
             tests << name << " " << input.generated->program;
