@@ -60,17 +60,22 @@ int check_package_command(const check_options& options) {
 
 int mutants_command(const std::vector<problem_spec>& problems, check_options options) {
     if (options.html_file.empty()) options.html_file = options.work_dir + "/mutants.html";
+    // One problem at a time, each printed as soon as it is measured: a whole
+    // run takes minutes.
     mutants_record record;
-    try {
-        record = run_mutants(problems, options);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "problemset: the mutants run itself failed: %s\n", e.what());
-        return 1;
-    }
     bool measured = true;
-    for (const auto& problem : record.problems) {
-        std::fputs(format_mutants(problem).c_str(), stdout);
-        measured = measured && problem.errors.empty();
+    for (const auto& spec : problems) {
+        try {
+            mutants_record one = run_mutants({spec}, options);
+            record.seconds += one.seconds;
+            record.problems.push_back(std::move(one.problems[0]));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "problemset: the mutants run itself failed: %s\n", e.what());
+            return 1;
+        }
+        std::fputs(format_mutants(record.problems.back()).c_str(), stdout);
+        std::fflush(stdout);
+        measured = measured && record.problems.back().errors.empty();
     }
     std::fputs(format_mutants_summary(record).c_str(), stdout);
     if (!write_atomic(options.html_file, mutants_html(record))) {
