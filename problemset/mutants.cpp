@@ -14,8 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <set>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
