@@ -46,7 +46,7 @@ std::string figures(const problem_mutants& p) {
            std::to_string(p.count(mutant_fate::compile_failure));
 }
 
-std::string escape(const std::string& text) {
+std::string html_text(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
@@ -144,8 +144,8 @@ std::string mutants_html(const mutants_record& record) {
            "<th>gaps</th><th>presumed equivalent</th><th>compile failures</th><th>seconds</th></tr>\n";
     for (const auto& p : record.problems) {
         auto s = p.strength();
-        out += "<tr><td><a href=\"#" + escape(p.slug) + "\">" + escape(p.slug) + "</a></td><td>" +
-               escape(p.errors.empty() ? strength_text(p) : "not measured") + "</td><td><div class=\"bar\"><div style=\"width:" +
+        out += "<tr><td><a href=\"#" + html_text(p.slug) + "\">" + html_text(p.slug) + "</a></td><td>" +
+               html_text(p.errors.empty() ? strength_text(p) : "not measured") + "</td><td><div class=\"bar\"><div style=\"width:" +
                fixed(s ? 100 * *s : 0, "%.1f") + "%\"></div></div></td><td>" + std::to_string(p.mutants.size()) +
                "</td><td>" + std::to_string(p.count(mutant_fate::killed)) + "</td><td>" +
                std::to_string(p.count(mutant_fate::gap)) + "</td><td>" +
@@ -154,20 +154,20 @@ std::string mutants_html(const mutants_record& record) {
     }
     out += "</table>\n";
     for (const auto& p : record.problems) {
-        out += "<h2 id=\"" + escape(p.slug) + "\">" + escape(p.slug) + ": mutants of " + escape(p.solver) + "</h2>\n";
-        for (const auto& e : p.errors) out += "<p class=\"gap\">" + escape(e) + "</p>\n";
-        out += "<p>" + escape(figures(p)) + "</p>\n";
+        out += "<h2 id=\"" + html_text(p.slug) + "\">" + html_text(p.slug) + ": mutants of " + html_text(p.solver) + "</h2>\n";
+        for (const auto& e : p.errors) out += "<p class=\"gap\">" + html_text(e) + "</p>\n";
+        out += "<p>" + html_text(figures(p)) + "</p>\n";
         out += "<table class=\"list\"><tr><th>mutant</th><th>fate</th><th>edit</th><th>told apart by</th></tr>\n";
         for (const auto& r : p.mutants) {
             if (r.fate != mutant_fate::gap && r.fate != mutant_fate::presumed_equivalent) continue;
             std::string by = "&ndash;";
             if (r.distinguished_by) {
                 const fresh_input& f = p.fresh[*r.distinguished_by];
-                by = "<code>" + escape(f.name) + "</code> " + escape(f.origin) + ": " + escape(r.difference);
+                by = "<code>" + html_text(f.name) + "</code> " + html_text(f.origin) + ": " + html_text(r.difference);
             }
-            out += "<tr><td class=\"mono\">" + mutant_name(r.edit) + " " + escape(r.edit.op) + "</td><td" +
+            out += "<tr><td class=\"mono\">" + mutant_name(r.edit) + " " + html_text(r.edit.op) + "</td><td" +
                    (r.fate == mutant_fate::gap ? " class=\"gap\"" : "") + ">" + fate_words(r.fate) + "</td><td class=\"mono\">" +
-                   escape(r.place) + ": " + escape(r.edit.old_text) + " &rarr; " + escape(r.edit.new_text) + "</td><td>" + by +
+                   html_text(r.place) + ": " + html_text(r.edit.old_text) + " &rarr; " + html_text(r.edit.new_text) + "</td><td>" + by +
                    "</td></tr>\n";
         }
         out += "</table>\n";
