@@ -1,10 +1,7 @@
 #include "compile.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -13,16 +10,6 @@ namespace problemset {
 const std::vector<std::string> contest_flags = {"-std=c++20", "-O2"};
 
 namespace {
-
-std::string find_in_path(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "/usr/bin");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
-        if (::access(candidate.c_str(), X_OK) == 0) return fs::absolute(candidate).string();
-    }
-    return "";
-}
 
 std::string first_lines(const std::string& text, size_t count) {
     size_t at = 0;
