@@ -96,6 +96,9 @@ prove_packages() {
   done
 }
 step "check --package" prove_packages
+# The test strength measure keeps working: a small sample of one problem's
+# mutants (the whole set's figures are in README.md; they take many minutes).
+step "mutants (triplan, 8 of them)" ./build/bin/problemset mutants triplan --max 8 --jobs "$jobs"
 # Every input path fuzzed briefly: each seed corpus replayed, each target a few seconds.
 step "fuzz" env FUZZ_BUILD=build-sanitize bash fuzz/run.sh
 echo "all tests passed, plain and under the sanitizers; packages and fuzz targets proven"
