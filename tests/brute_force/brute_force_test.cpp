@@ -4,6 +4,7 @@
 // follows the numbers that give the size), answer at the bound itself, and
 // agree with the problem's main solver on small random inputs.
 #include "run_program.h"
+#include "sanitized.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +182,7 @@ struct over_bound {
 // Under AddressSanitizer a program's start-up alone can take longer than the
 // time allowed on a busy machine; there the time allowed counts from the end
 // of a run on empty input (whatever it answers to that).
-#ifdef __SANITIZE_ADDRESS__
+#ifdef HEW_UNDER_ASAN
 constexpr bool start_up_is_free = true;
 #else
 constexpr bool start_up_is_free = false;

@@ -2,6 +2,7 @@
 // command line, reproducibility, the shape of the targeted test cases, the
 // failure exit and the time to write a million-item file.
 #include "run_program.h"
+#include "sanitized.h"
 
 #include <gtest/gtest.h>
 
@@ -272,7 +273,7 @@ double cpu_seconds_writing_to(const std::vector<std::string>& args, const std::s
 TEST(generators, a_million_items_are_written_in_well_under_a_second) {
     // Processor time, not wall time: the machine may be busy with other work.
     // Sanitizer builds run several times slower and get a wider bound.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(HEW_UNDER_ASAN)
     const double limit = 4.0;
 #else
     const double limit = 1.0;

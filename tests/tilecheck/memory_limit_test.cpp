@@ -2,6 +2,7 @@
 // such a cap: neither solver may ask for a large block up front that the
 // input does not need (beyond the hash solver's prescribed power table).
 #include "run_program.h"
+#include "sanitized.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 namespace {
 
 TEST(tilecheck_memory_limit, small_input_runs_under_a_64_mib_address_space_cap) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(HEW_UNDER_ASAN)
     GTEST_SKIP() << "the address sanitizer reserves far more address space than any cap";
 #else
     for (const char* program : {"tilecheck_trie", "tilecheck_hash"}) {
@@ -34,7 +35,7 @@ TEST(tilecheck_memory_limit, small_input_runs_under_a_64_mib_address_space_cap) 
 // changed word is itself a pattern (all patterns are 50 letters, so g = 50
 // and a query of 50 letters is one piece or none).
 TEST(tilecheck_memory_limit, largest_trie_of_the_bounds_runs_under_the_cap) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(HEW_UNDER_ASAN)
     GTEST_SKIP() << "the address sanitizer reserves far more address space than any cap";
 #else
     std::uint64_t state = 20261215;
