@@ -50,15 +50,6 @@ std::string mutant_summary(const mutant_result& r) {
     return mutant_name(r.edit) + " (" + r.edit.op + ", " + r.place + ": " + r.edit.old_text + " -> " + r.edit.new_text + ")";
 }
 
-std::string yaml_quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 // The brute force's answer to the input, when it gives one the judge takes
 // as the main solver's.
 std::optional<std::string> brute_force_answer(check_context& context, const problem_spec& spec, const std::string& in,

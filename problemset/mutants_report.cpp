@@ -1,5 +1,6 @@
 // What `problemset mutants` prints, and its HTML page (the check's report's
 // look: the same colours, a bar per problem for its strength).
+#include "html_text.h"
 #include "mutants.h"
 
 #include <cstdio>
@@ -44,20 +45,6 @@ std::string figures(const problem_mutants& p) {
     return "killed " + std::to_string(p.count(mutant_fate::killed)) + ", gaps " + std::to_string(p.count(mutant_fate::gap)) +
            ", presumed equivalent " + std::to_string(p.count(mutant_fate::presumed_equivalent)) + ", compile failures " +
            std::to_string(p.count(mutant_fate::compile_failure));
-}
-
-std::string html_text(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -144,8 +131,8 @@ std::string mutants_html(const mutants_record& record) {
            "<th>gaps</th><th>presumed equivalent</th><th>compile failures</th><th>seconds</th></tr>\n";
     for (const auto& p : record.problems) {
         auto s = p.strength();
-        out += "<tr><td><a href=\"#" + html_text(p.slug) + "\">" + html_text(p.slug) + "</a></td><td>" +
-               html_text(p.errors.empty() ? strength_text(p) : "not measured") + "</td><td><div class=\"bar\"><div style=\"width:" +
+        out += "<tr><td><a href=\"#" + html::escape(p.slug) + "\">" + html::escape(p.slug) + "</a></td><td>" +
+               html::escape(p.errors.empty() ? strength_text(p) : "not measured") + "</td><td><div class=\"bar\"><div style=\"width:" +
                fixed(s ? 100 * *s : 0, "%.1f") + "%\"></div></div></td><td>" + std::to_string(p.mutants.size()) +
                "</td><td>" + std::to_string(p.count(mutant_fate::killed)) + "</td><td>" +
                std::to_string(p.count(mutant_fate::gap)) + "</td><td>" +
@@ -154,20 +141,20 @@ std::string mutants_html(const mutants_record& record) {
     }
     out += "</table>\n";
     for (const auto& p : record.problems) {
-        out += "<h2 id=\"" + html_text(p.slug) + "\">" + html_text(p.slug) + ": mutants of " + html_text(p.solver) + "</h2>\n";
-        for (const auto& e : p.errors) out += "<p class=\"gap\">" + html_text(e) + "</p>\n";
-        out += "<p>" + html_text(figures(p)) + "</p>\n";
+        out += "<h2 id=\"" + html::escape(p.slug) + "\">" + html::escape(p.slug) + ": mutants of " + html::escape(p.solver) + "</h2>\n";
+        for (const auto& e : p.errors) out += "<p class=\"gap\">" + html::escape(e) + "</p>\n";
+        out += "<p>" + html::escape(figures(p)) + "</p>\n";
         out += "<table class=\"list\"><tr><th>mutant</th><th>fate</th><th>edit</th><th>told apart by</th></tr>\n";
         for (const auto& r : p.mutants) {
             if (r.fate != mutant_fate::gap && r.fate != mutant_fate::presumed_equivalent) continue;
             std::string by = "&ndash;";
             if (r.distinguished_by) {
                 const fresh_input& f = p.fresh[*r.distinguished_by];
-                by = "<code>" + html_text(f.name) + "</code> " + html_text(f.origin) + ": " + html_text(r.difference);
+                by = "<code>" + html::escape(f.name) + "</code> " + html::escape(f.origin) + ": " + html::escape(r.difference);
             }
-            out += "<tr><td class=\"mono\">" + mutant_name(r.edit) + " " + html_text(r.edit.op) + "</td><td" +
+            out += "<tr><td class=\"mono\">" + mutant_name(r.edit) + " " + html::escape(r.edit.op) + "</td><td" +
                    (r.fate == mutant_fate::gap ? " class=\"gap\"" : "") + ">" + fate_words(r.fate) + "</td><td class=\"mono\">" +
-                   html_text(r.place) + ": " + html_text(r.edit.old_text) + " &rarr; " + html_text(r.edit.new_text) + "</td><td>" + by +
+                   html::escape(r.place) + ": " + html::escape(r.edit.old_text) + " &rarr; " + html::escape(r.edit.new_text) + "</td><td>" + by +
                    "</td></tr>\n";
         }
         out += "</table>\n";

@@ -55,6 +55,9 @@ struct submission_rule {
 };
 
 // Glob match of a submission path or test case name ('*' and '?' stop at '/').
+// TEXT as a YAML double-quoted scalar.
+std::string yaml_quoted(const std::string& text);
+
 bool glob_match(const std::string& pattern, const std::string& text);
 
 // The text of submissions/submissions.yaml for these submissions, keyed by

@@ -24,8 +24,9 @@ std::string list_text(const std::vector<verdict>& list) {
     return text + "]";
 }
 
-// A YAML double-quoted scalar.
-std::string quoted(const std::string& text) {
+} // namespace
+
+std::string yaml_quoted(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\') out += '\\';
@@ -33,8 +34,6 @@ std::string quoted(const std::string& text) {
     }
     return out + "\"";
 }
-
-} // namespace
 
 bool folder_default(const std::string& folder, expectation& rule) {
     using enum verdict;
@@ -105,7 +104,7 @@ std::string submissions_yaml_text(const std::vector<submission_spec>& submission
         text += paths[i] + ":\n";
         if (!e.permitted.empty()) text += "  permitted: " + list_text(e.permitted) + "\n";
         if (!e.required.empty()) text += "  required: " + list_text(e.required) + "\n";
-        if (!e.message.empty()) text += "  message: " + quoted(e.message) + "\n";
+        if (!e.message.empty()) text += "  message: " + yaml_quoted(e.message) + "\n";
     }
     return text;
 }
