@@ -1,13 +1,12 @@
-// The tokenizer and the mutation operators. Every operator looks only at the
-// significant tokens (names, numbers, punctuators): comments, literals and
-// preprocessor lines are single tokens it steps over. Where the grammar
-// needs more than tokens (is this '<' a template bracket? is this a
-// statement?) a small heuristic decides; when it guesses wrong the mutant
-// does not compile, and the run counts it apart.
+// The mutation operators. Every operator looks only at the significant
+// tokens (names, numbers, punctuators): comments, literals and preprocessor
+// lines are single tokens it steps over. Where the grammar needs more than
+// tokens (is this '<' a template bracket? is this a statement?) a small
+// heuristic decides; when it guesses wrong the mutant does not compile, and
+// the run counts it apart.
 #include "mutate.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <set>
 
@@ -15,117 +14,6 @@ namespace problemset {
 
 const std::vector<std::string> mutation_operators = {"relational", "arithmetic", "constant",   "logical",
                                                      "narrow",     "statement",  "return",     "loop_bound"};
-
-namespace {
-
-bool name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool name_char(char c) { return name_start(c) || (c >= '0' && c <= '9'); }
-bool digit(char c) { return c >= '0' && c <= '9'; }
-
-// Longest first, so that "<<=" is one token and not "<" "<" "=".
-constexpr std::array<std::string_view, 43> punctuators = {
-    "<<=", ">>=", "<=>", "->*", "...", "::", "->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=",
-    "&&",  "||",  "+=",  "-=",  "*=",  "/=", "%=", "&=", "|=", "^=", ".*", "{",  "}",  "(",  ")",
-    "[",   "]",   "<",   ">",   "=",   "+",  "-",  "*",  "/",  "%",  "&",  "|",  "^"};
-
-size_t punctuator_length(std::string_view rest) {
-    for (auto p : punctuators)
-        if (rest.substr(0, p.size()) == p) return p.size();
-    return 1; // ; , . ? : ! ~ and anything else: one byte
-}
-
-// Past a quoted literal starting at `at` (the quote), escapes included.
-size_t skip_quoted(std::string_view s, size_t at) {
-    char quote = s[at++];
-    while (at < s.size() && s[at] != quote && s[at] != '\n') at += s[at] == '\\' ? 2 : 1;
-    return std::min(s.size(), at + 1);
-}
-
-// Past a raw string literal whose opening quote is at `at`.
-size_t skip_raw(std::string_view s, size_t at) {
-    size_t open = s.find('(', at);
-    if (open == std::string_view::npos) return s.size();
-    std::string closing = ")" + std::string(s.substr(at + 1, open - at - 1)) + "\"";
-    size_t end = s.find(closing, open);
-    return end == std::string_view::npos ? s.size() : end + closing.size();
-}
-
-} // namespace
-
-std::vector<source_token> tokenize_source(std::string_view s) {
-    std::vector<source_token> tokens;
-    int line = 1;
-    bool line_start = true;
-    size_t at = 0;
-    while (at < s.size()) {
-        source_token t;
-        t.offset = at;
-        t.line = line;
-        char c = s[at];
-        size_t end = at + 1;
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
-            t.kind = token_kind::space;
-            while (end < s.size() && std::string_view(" \t\n\r\f\v").find(s[end]) != std::string_view::npos) ++end;
-        } else if (c == '#' && line_start) {
-            t.kind = token_kind::preprocessor;
-            while (end < s.size() && s[end] != '\n') end += s[end] == '\\' && end + 1 < s.size() ? 2 : 1;
-        } else if (c == '/' && at + 1 < s.size() && s[at + 1] == '/') {
-            t.kind = token_kind::comment;
-            end = s.find('\n', at);
-            if (end == std::string_view::npos) end = s.size();
-        } else if (c == '/' && at + 1 < s.size() && s[at + 1] == '*') {
-            t.kind = token_kind::comment;
-            end = s.find("*/", at + 2);
-            end = end == std::string_view::npos ? s.size() : end + 2;
-        } else if (c == '"') {
-            t.kind = token_kind::string_literal;
-            end = skip_quoted(s, at);
-        } else if (c == '\'') {
-            t.kind = token_kind::char_literal;
-            end = skip_quoted(s, at);
-        } else if (digit(c) || (c == '.' && at + 1 < s.size() && digit(s[at + 1]))) {
-            t.kind = token_kind::number;
-            // Digits, letters (suffixes, hex), separators, points, and a sign after an exponent.
-            while (end < s.size()) {
-                char d = s[end];
-                bool exponent_sign = (d == '+' || d == '-') && std::string_view("eEpP").find(s[end - 1]) != std::string_view::npos &&
-                                     !(s[at] == '0' && at + 1 < s.size() && (s[at + 1] == 'x' || s[at + 1] == 'X') &&
-                                       (s[end - 1] == 'e' || s[end - 1] == 'E'));
-                if (name_char(d) || d == '.' || d == '\'' || exponent_sign) ++end;
-                else break;
-            }
-        } else if (name_start(c)) {
-            while (end < s.size() && name_char(s[end])) ++end;
-            std::string_view word = s.substr(at, end - at);
-            bool prefix = word == "L" || word == "u" || word == "U" || word == "u8";
-            bool raw = word == "R" || word == "LR" || word == "uR" || word == "UR" || word == "u8R";
-            if (end < s.size() && raw && s[end] == '"') {
-                t.kind = token_kind::string_literal;
-                end = skip_raw(s, end);
-            } else if (end < s.size() && prefix && (s[end] == '"' || s[end] == '\'')) {
-                t.kind = s[end] == '"' ? token_kind::string_literal : token_kind::char_literal;
-                end = skip_quoted(s, end);
-            } else {
-                t.kind = token_kind::name;
-            }
-        } else {
-            t.kind = token_kind::punctuator;
-            end = at + punctuator_length(s.substr(at));
-        }
-        t.length = end - at;
-        for (size_t i = at; i < end; ++i) {
-            if (s[i] == '\n') {
-                ++line;
-                line_start = true;
-            }
-        }
-        if (t.kind != token_kind::space && t.kind != token_kind::comment) line_start = false;
-        if (t.kind == token_kind::space && s.substr(at, end - at).find('\n') != std::string_view::npos) line_start = true;
-        tokens.push_back(t);
-        at = end;
-    }
-    return tokens;
-}
 
 namespace {
 
@@ -322,8 +210,7 @@ void constant(const token_view& v, std::vector<edit>& out) {
     for (size_t i = 0; i < v.tokens.size(); ++i) {
         if (v.tokens[i].kind != token_kind::number) continue;
         std::string_view t = v.text(i);
-        size_t digits = 0;
-        while (digits < t.size() && digit(t[digits])) ++digits;
+        const size_t digits = std::min(t.find_first_not_of("0123456789"), t.size());
         std::string_view suffix = t.substr(digits);
         if (digits == 0 || digits > 3 || (digits > 1 && t[0] == '0')) continue;
         if (suffix.find_first_not_of("uUlL") != std::string_view::npos) continue;

@@ -5,6 +5,8 @@
 // the same mutants in the same order.
 #pragma once
 
+#include "source_tokens.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,20 +14,6 @@
 #include <vector>
 
 namespace problemset {
-
-// One token of a C++ source. Comments, string and character literals and
-// preprocessor lines are tokens of their own, so no operator ever sees
-// inside them.
-enum class token_kind { name, number, punctuator, string_literal, char_literal, comment, preprocessor, space };
-
-struct source_token {
-    token_kind kind = token_kind::space;
-    size_t offset = 0;
-    size_t length = 0;
-    int line = 1;            // of its first byte
-};
-
-std::vector<source_token> tokenize_source(std::string_view source);
 
 // The operators, in the order their mutants are listed for one place:
 //   relational  <  <=, <= <, > >=, >= >, == !=, != ==   (comparisons, not template brackets)

@@ -1,5 +1,7 @@
 #include "portable_source.h"
 
+#include "source_tokens.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -76,183 +78,17 @@ spliced_text splice_lines(const std::string& source) {
                 continue;
             }
         }
+        // A backslash the splice left before a newline (two ended a line, the
+        // next one empty) joins nothing, yet the tokenizer, which reads
+        // backslash-newline as a joint, would take it for one. As a space it
+        // ends a literal or a directive just as it does.
+        if (c == '\n' && !out.chars.empty() && out.chars.back() == '\\') out.chars.back() = ' ';
         out.chars += c;
         out.line_of.push_back(line);
         if (c == '\n') ++line;
     }
     return out;
 }
-
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-// Bytes of 0x80 and above are parts of UTF-8 identifiers.
-bool is_identifier_char(char c) {
-    return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool is_raw_prefix(std::string_view id) { return id == "R" || id == "LR" || id == "uR" || id == "UR" || id == "u8R"; }
-bool is_literal_prefix(std::string_view id) { return id == "L" || id == "u" || id == "U" || id == "u8"; }
-
-// Walks the spliced text token by token, far enough to know what is a
-// comment, a literal or a directive, and keeps the count of open conditional
-// blocks as the directives pass.
-class include_scanner {
-public:
-    explicit include_scanner(const spliced_text& text) : s_(text.chars), line_of_(text.line_of) {}
-
-    std::vector<std::string> run() {
-        bool line_start = true; // nothing but white space and comments so far on this line
-        while (i_ < s_.size()) {
-            const char c = s_[i_];
-            if (c == '\n') {
-                line_start = true;
-                ++i_;
-            } else if (is_space(c)) {
-                ++i_;
-            } else if (starts_with("//")) {
-                skip_line_comment();
-            } else if (starts_with("/*")) {
-                // One space to the preprocessor: a directive may still follow.
-                skip_block_comment();
-            } else if (line_start && (c == '#' || starts_with("%:"))) {
-                directive();
-            } else {
-                line_start = false;
-                skip_token();
-            }
-        }
-        return std::move(breaches_);
-    }
-
-private:
-    bool starts_with(std::string_view word) const { return s_.compare(i_, word.size(), word) == 0; }
-
-    void skip_line_comment() {
-        while (i_ < s_.size() && s_[i_] != '\n') ++i_;
-    }
-
-    void skip_block_comment() {
-        const std::size_t end = s_.find("*/", i_ + 2);
-        i_ = end == std::string::npos ? s_.size() : end + 2;
-    }
-
-    // From an opening quote to past the closing one; an unterminated literal
-    // ends at the end of its line, as the compiler's error would.
-    void skip_quoted() {
-        const char quote = s_[i_++];
-        while (i_ < s_.size() && s_[i_] != '\n') {
-            const char c = s_[i_++];
-            if (c == '\\' && i_ < s_.size() && s_[i_] != '\n')
-                ++i_;
-            else if (c == quote)
-                return;
-        }
-    }
-
-    // From the quote of R"delim( to past )delim". Its text may span lines and
-    // hold anything, lines that look like directives included.
-    void skip_raw_string() {
-        const std::size_t open = s_.find('(', i_ + 1);
-        if (open == std::string::npos || open - i_ - 1 > 16) {
-            skip_quoted(); // not a well-formed raw string: read it as a plain one
-            return;
-        }
-        const std::string closing = ")" + s_.substr(i_ + 1, open - i_ - 1) + "\"";
-        const std::size_t end = s_.find(closing, open + 1);
-        i_ = end == std::string::npos ? s_.size() : end + closing.size();
-    }
-
-    // One identifier (with the literal it prefixes), number, literal or
-    // punctuator character.
-    void skip_token() {
-        const char c = s_[i_];
-        if (is_identifier_char(c) && !is_digit(c)) {
-            const std::size_t begin = i_;
-            while (i_ < s_.size() && is_identifier_char(s_[i_])) ++i_;
-            const std::string_view id(s_.data() + begin, i_ - begin);
-            if (i_ < s_.size() && s_[i_] == '"' && is_raw_prefix(id))
-                skip_raw_string();
-            else if (i_ < s_.size() && (s_[i_] == '"' || s_[i_] == '\'') && is_literal_prefix(id))
-                skip_quoted();
-        } else if (is_digit(c) || (c == '.' && i_ + 1 < s_.size() && is_digit(s_[i_ + 1]))) {
-            skip_number();
-        } else if (c == '"' || c == '\'') {
-            skip_quoted();
-        } else {
-            ++i_;
-        }
-    }
-
-    // A preprocessing number, whose digit separators (1'000) are no
-    // character literals.
-    void skip_number() {
-        ++i_;
-        while (i_ < s_.size()) {
-            const char c = s_[i_];
-            const char next = i_ + 1 < s_.size() ? s_[i_ + 1] : '\0';
-            if ((c == 'e' || c == 'E' || c == 'p' || c == 'P') && (next == '+' || next == '-'))
-                i_ += 2;
-            else if (c == '\'' && is_identifier_char(next))
-                i_ += 2;
-            else if (is_identifier_char(c) || c == '.')
-                ++i_;
-            else
-                return;
-        }
-    }
-
-    // From the '#' to the end of its line (not consumed); comments become
-    // one space, as they do for the preprocessor.
-    void directive() {
-        const std::size_t line = line_of_[i_];
-        i_ += s_[i_] == '#' ? 1 : 2;
-        std::string text;
-        while (i_ < s_.size() && s_[i_] != '\n') {
-            if (starts_with("//")) {
-                skip_line_comment();
-            } else if (starts_with("/*")) {
-                skip_block_comment();
-                text += ' ';
-            } else {
-                const std::size_t begin = i_;
-                skip_token();
-                text.append(s_, begin, i_ - begin);
-            }
-        }
-        act_on(line, text);
-    }
-
-    void act_on(std::size_t line, std::string_view text) {
-        std::size_t k = 0;
-        while (k < text.size() && is_space(text[k])) ++k;
-        const std::size_t name_begin = k;
-        while (k < text.size() && is_identifier_char(text[k])) ++k;
-        const std::string_view name = text.substr(name_begin, k - name_begin);
-        if (name == "if" || name == "ifdef" || name == "ifndef") {
-            ++depth_;
-        } else if (name == "endif") {
-            if (depth_ > 0) --depth_; // a stray #endif is the compiler's to report
-        } else if (name == "include" && depth_ == 0) {
-            while (k < text.size() && is_space(text[k])) ++k;
-            if (k == text.size() || (text[k] != '<' && text[k] != '"')) return; // a macro: neither form
-            const char close = text[k] == '<' ? '>' : '"';
-            const std::size_t end = text.find(close, k + 1);
-            if (end == std::string_view::npos) return;
-            const std::string_view header = text.substr(k + 1, end - k - 1);
-            if (!is_standard_header(header))
-                breaches_.push_back("line " + std::to_string(line) + ": #include " + text[k] + std::string(header) +
-                                    close +
-                                    " is not standard C++ (put platform code behind a guard with a plain fallback)");
-        }
-    }
-
-    const std::string& s_;
-    const std::vector<std::size_t>& line_of_;
-    std::size_t i_ = 0;
-    std::size_t depth_ = 0; // open #if/#ifdef/#ifndef blocks
-    std::vector<std::string> breaches_;
-};
 
 } // namespace
 
@@ -262,7 +98,43 @@ bool is_standard_header(std::string_view name) {
 
 std::vector<std::string> portability_breaches(const std::string& source_text) {
     const spliced_text text = splice_lines(source_text);
-    return include_scanner(text).run();
+    std::vector<std::string> breaches;
+    std::size_t depth = 0; // open #if/#ifdef/#ifndef blocks
+    // Comments and literals are tokens of their own, so every directive token
+    // is one the preprocessor sees.
+    for (const source_token& directive : tokenize_source(text.chars)) {
+        if (directive.kind != token_kind::preprocessor) continue;
+        // What follows the '#' or '%:', in tokens again: the comments it holds
+        // may split it anywhere.
+        std::string_view body = std::string_view(text.chars).substr(directive.offset, directive.length);
+        body.remove_prefix(body[0] == '#' ? 1 : 2);
+        const std::vector<source_token> tokens = tokenize_source(body);
+        auto word = [&](std::size_t i) { return body.substr(tokens[i].offset, tokens[i].length); };
+        std::size_t i = 0;
+        while (i < tokens.size() && (tokens[i].kind == token_kind::space || tokens[i].kind == token_kind::comment)) ++i;
+        if (i == tokens.size() || tokens[i].kind != token_kind::name) continue;
+        const std::string_view name = word(i++);
+        if (name == "if" || name == "ifdef" || name == "ifndef") {
+            ++depth;
+        } else if (name == "endif") {
+            if (depth > 0) --depth; // a stray #endif is the compiler's to report
+        } else if (name == "include" && depth == 0) {
+            // Each comment one space, as the preprocessor reads it.
+            std::string operand;
+            for (; i < tokens.size(); ++i) operand += tokens[i].kind == token_kind::comment ? " " : word(i);
+            const std::size_t k = operand.find_first_not_of(" \t\r\v\f");
+            if (k == std::string::npos || (operand[k] != '<' && operand[k] != '"')) continue; // a macro: neither form
+            const char close = operand[k] == '<' ? '>' : '"';
+            const std::size_t end = operand.find(close, k + 1);
+            if (end == std::string::npos) continue;
+            const std::string header = operand.substr(k + 1, end - k - 1);
+            if (!is_standard_header(header))
+                breaches.push_back("line " + std::to_string(text.line_of[directive.offset]) + ": #include " +
+                                   operand[k] + header + close +
+                                   " is not standard C++ (put platform code behind a guard with a plain fallback)");
+        }
+    }
+    return breaches;
 }
 
 } // namespace problemset

@@ -76,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "statement: for (int i = z; i < n; i++) ;",
                        "arithmetic: for (int i = z; i < n; i++) s -= i;",
                        "return: if (s) ;",
-                       "statement: ;"}}),
+                       "statement: ;"}},
+        operator_case{"nothing in a // comment a backslash carries on, nor in a directive's comment over two lines",
+                      "// note \\\nint a = b + 1;\n#define C 1 /* over\n   c < d */\n",
+                      {}}),
     [](const testing::TestParamInfo<operator_case>& param) { return "case" + std::to_string(param.index); });
 
 // A source with many mutants: every operator has some.
