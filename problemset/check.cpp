@@ -66,6 +66,11 @@ void prepare_test_data(check_context& context, const problem_spec& spec, problem
     make_answers(context, spec, record);
 }
 
+check_context::check_context(const check_options& given) : options(given), cores(usable_cores()) {
+    if (options.jobs <= 0) options.jobs = static_cast<int>(cores.size());
+    progress_init(line, options.quiet);
+}
+
 int core_of(const check_context& context, int worker) {
     return context.cores[static_cast<size_t>(worker) % context.cores.size()];
 }
@@ -103,11 +108,7 @@ std::vector<problem_spec> load_problems(const check_options& options) {
 
 check_record run_check(const std::vector<problem_spec>& problems, const check_options& options) {
     auto start = std::chrono::steady_clock::now();
-    check_context context;
-    context.options = options;
-    context.cores = usable_cores();
-    if (context.options.jobs <= 0) context.options.jobs = static_cast<int>(context.cores.size());
-    progress_init(context.line, options.quiet);
+    check_context context(options);
     check_record check;
     for (const auto& spec : problems) check.problems.push_back(check_problem(context, spec));
     check.seconds = seconds_since(start);

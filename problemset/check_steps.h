@@ -17,6 +17,12 @@
 namespace problemset {
 
 struct check_context {
+    // The options as given, with jobs defaulting to one per usable core, the
+    // cores to pin to, and the progress line as quiet as the options say.
+    // Made in place (the progress line holds a lock, so a context is never
+    // copied or moved); a command then points its folders where it needs.
+    explicit check_context(const check_options& given);
+
     check_options options;
     std::vector<int> cores;
     program_hashes hashes;

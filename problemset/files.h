@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace problemset {
 
@@ -26,6 +27,17 @@ bool write_atomic(const std::string& path, std::string_view content);
 
 // 64-bit FNV-1a as 16 hex digits.
 std::string hash_hex(std::string_view bytes);
+
+// The files of `paths` whose bytes repeat an earlier one's, in the order of
+// `paths`: each with the index of the first file holding the same bytes. Only
+// a hash of each file is kept while going through them (test data can be
+// large); the bytes themselves decide when two hashes meet. A file that
+// cannot be read repeats nothing: what reads it names it.
+struct repeated_file {
+    size_t index;
+    size_t first;
+};
+std::vector<repeated_file> repeated_files(const std::vector<std::string>& paths);
 
 // A file made by a program is fresh when its sidecar PATH.key holds the key
 // it was made under. The key is dropped before the file is remade and written

@@ -278,13 +278,10 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
 
     // The run's own context: its bin folder holds the mutants and links to
     // the validators, its work folder the data links and fresh inputs.
-    check_context runs;
-    runs.options = options;
+    check_context runs(options);
     runs.options.work_dir = (fs::path(options.work_dir) / "mutants").string();
     std::string root = problem_work(runs, spec);
     runs.options.bin_dir = root + "/bin";
-    runs.cores = data.cores;
-    progress_init(runs.line, options.quiet);
     fs::remove_all(root);
     for (const char* dir : {"/bin", "/src", "/source", "/data", "/gaps"}) fs::create_directories(root + dir);
     link_into(problem_work(data, spec) + "/data/sample", root + "/data/sample");
@@ -409,11 +406,7 @@ std::optional<double> problem_mutants::strength() const {
 
 mutants_record run_mutants(const std::vector<problem_spec>& problems, const check_options& options) {
     auto start = std::chrono::steady_clock::now();
-    check_context data;
-    data.options = options;
-    data.cores = usable_cores();
-    if (data.options.jobs <= 0) data.options.jobs = static_cast<int>(data.cores.size());
-    progress_init(data.line, options.quiet);
+    check_context data(options);
     mutants_record record;
     for (const auto& spec : problems) record.problems.push_back(measure_problem(data, spec));
     record.seconds = seconds_since(start);

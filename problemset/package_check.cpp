@@ -67,8 +67,7 @@ expectation timing_of(const package_submission& sub) {
             }
             restricted = true;
         }
-        const auto& r = rule.expected.required;
-        if (!r.empty() && std::all_of(r.begin(), r.end(), [](verdict v) { return v == verdict::TLE; })) must_tle = true;
+        if (must_time_out(rule.expected)) must_tle = true;
     }
     if (must_tle) timing.required = {verdict::TLE};
     return timing;
@@ -170,15 +169,11 @@ problem_record check_package(const check_options& options, bool time_limit_neede
         if (!difference.empty()) record.errors.push_back("format: " + zip.filename().string() + ": " + difference);
     }
 
-    check_context context;
-    context.options = options;
+    check_context context(options);
     fs::path scratch = fs::path(options.work_dir) / "package-check" / spec.slug;
     fs::remove_all(scratch, ec);
     context.options.bin_dir = (scratch / "bin").string();
     context.options.work_dir = (scratch / "work").string();
-    context.cores = usable_cores();
-    if (context.options.jobs <= 0) context.options.jobs = static_cast<int>(context.cores.size());
-    progress_init(context.line, options.quiet);
 
     spec.has_output_validator = fs::is_directory(package / "output_validator", ec);
     std::vector<compile_job> jobs;

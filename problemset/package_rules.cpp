@@ -224,20 +224,21 @@ void check_submission_sources(rule_checker& c) {
 // A test case whose input repeats another's byte for byte, a sample's
 // included, judges nothing new; verifiers warn about it.
 void check_identical_inputs(rule_checker& c) {
-    std::map<std::string, std::string> first_with; // bytes -> the first case holding them
+    std::vector<fs::path> inputs; // the samples, then the secret cases, each by name
     for (const char* kind : {"sample", "secret"}) {
         fs::path dir = c.root / "data" / kind;
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) continue;
-        std::vector<fs::path> inputs;
+        std::vector<fs::path> of_kind;
         for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.is_regular_file() && entry.path().extension() == ".in") inputs.push_back(entry.path());
-        std::sort(inputs.begin(), inputs.end());
-        for (const auto& input : inputs) {
-            auto [at, fresh] = first_with.emplace(read_whole(input.string()).value_or(""), c.rel(input));
-            if (!fresh) c.breach(c.rel(input), "byte-identical to " + at->second);
-        }
+            if (entry.is_regular_file() && entry.path().extension() == ".in") of_kind.push_back(entry.path());
+        std::sort(of_kind.begin(), of_kind.end());
+        inputs.insert(inputs.end(), of_kind.begin(), of_kind.end());
     }
+    std::vector<std::string> paths;
+    for (const auto& input : inputs) paths.push_back(input.string());
+    for (const auto& repeat : repeated_files(paths))
+        c.breach(c.rel(inputs[repeat.index]), "byte-identical to " + c.rel(inputs[repeat.first]));
 }
 
 } // namespace

@@ -283,14 +283,10 @@ void write_package(check_context& context, const problem_spec& spec, const std::
 } // namespace
 
 std::vector<package_result> write_packages(const std::vector<problem_spec>& problems, const check_options& options) {
-    check_context context;
-    context.options = options;
-    context.cores = usable_cores();
-    if (context.options.jobs <= 0) context.options.jobs = static_cast<int>(context.cores.size());
+    check_context context(options);
     if (context.options.out_dir.empty()) context.options.out_dir = options.work_dir + "/packages";
     std::string exporter = options.exporter.empty() ? options.bin_dir + "/single_source" : options.exporter;
     exporter = fs::absolute(exporter).string();
-    progress_init(context.line, options.quiet);
     fs::create_directories(context.options.out_dir);
 
     std::vector<package_result> results;

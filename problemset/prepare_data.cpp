@@ -188,18 +188,12 @@ void make_answers(check_context& context, const problem_spec& spec, problem_reco
 }
 
 void refuse_identical_inputs(check_context& context, const problem_spec& spec, problem_record& record) {
-    std::map<std::string, std::string> first_with; // content hash -> first case holding it
-    for (const auto& test_case : record.test_cases) {
-        auto input = read_whole(case_base(context, spec, test_case) + ".in");
-        if (!input) continue; // the validation names an unreadable input
-        std::string key = hash_hex(*input) + ":" + std::to_string(input->size());
-        auto [at, fresh] = first_with.emplace(key, test_case);
-        if (fresh) continue;
-        // The hash only says where to look; the bytes decide.
-        if (read_whole(case_base(context, spec, at->second) + ".in") == input)
-            record.errors.push_back(test_case + ".in is byte-identical to " + at->second +
-                                    ".in: a repeated case judges nothing new (samples are judged too); drop one");
-    }
+    std::vector<std::string> inputs; // an unreadable one is left to the validation to name
+    for (const auto& test_case : record.test_cases) inputs.push_back(case_base(context, spec, test_case) + ".in");
+    for (const auto& repeat : repeated_files(inputs))
+        record.errors.push_back(record.test_cases[repeat.index] + ".in is byte-identical to " +
+                                record.test_cases[repeat.first] +
+                                ".in: a repeated case judges nothing new (samples are judged too); drop one");
 }
 
 void validate_inputs(check_context& context, const problem_spec& spec, problem_record& record) {

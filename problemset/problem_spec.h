@@ -66,6 +66,15 @@ bool valid_case_name(const std::string& name);
 // answer wrong (permitted AC, RTE, TLE; required RTE or TLE).
 bool brute_force_expectation(const expectation& e);
 
+// The two questions the time-limit inference asks of an expectation, for
+// the check and for a package's own check alike. A submission that may time
+// out (no permitted verdicts set, or TLE among them) runs only once the
+// limit is known, so its time never raises it; one that must (TLE is all it
+// requires) bounds the limit from above. A brute force (required RTE or TLE)
+// is not one that must: it may refuse a large input at once instead.
+bool may_time_out(const expectation& e);
+bool must_time_out(const expectation& e);
+
 // Verdict words of submissions.yaml; nullopt for anything else.
 std::optional<verdict> parse_verdict(const std::string& word);
 

@@ -25,12 +25,6 @@ double wall_guard(double cpu_cap) { return 5 * cpu_cap + 5; }
 // that only a submission far too slow for any sensible limit hits it.
 constexpr double first_phase_cpu_seconds = 10.0;
 
-
-// Submissions that may not TLE run first and set the lower bound.
-bool may_tle(const submission_spec& sub) {
-    return sub.expected.permitted.empty() || contains(sub.expected.permitted, verdict::TLE);
-}
-
 bool over_time(const process_end& end, double cap) {
     return end.wall_killed || end.cpu_seconds > cap || (!end.exited && end.signal == SIGXCPU);
 }
@@ -246,7 +240,7 @@ void run_submissions(check_context& context, const problem_spec& spec, problem_r
     auto run_phase = [&](bool second, double cap) {
         std::vector<std::pair<size_t, size_t>> tasks; // (submission, case)
         for (size_t s = 0; s < spec.submissions.size(); ++s)
-            if (may_tle(spec.submissions[s]) == second)
+            if (may_time_out(spec.submissions[s].expected) == second)
                 for (size_t c = 0; c < cases.size(); ++c) tasks.emplace_back(s, c);
         std::stable_sort(tasks.begin(), tasks.end(),
                          [&](const auto& a, const auto& b) { return case_size[a.second] > case_size[b.second]; });
@@ -273,7 +267,7 @@ void run_submissions(check_context& context, const problem_spec& spec, problem_r
 
     run_phase(false, spec.time_limit ? std::max(first_phase_cpu_seconds, *spec.time_limit) : first_phase_cpu_seconds);
     for (size_t s = 0; s < spec.submissions.size(); ++s) {
-        if (may_tle(spec.submissions[s])) continue;
+        if (may_time_out(spec.submissions[s].expected)) continue;
         double seconds;
         std::string where = slowest_case(record.submissions[s], seconds);
         if (seconds >= times.slowest_accepted && !where.empty()) {
@@ -286,11 +280,7 @@ void run_submissions(check_context& context, const problem_spec& spec, problem_r
 
     run_phase(true, limit * spec.time_limit_to_tle);
     for (size_t s = 0; s < spec.submissions.size(); ++s) {
-        // Only a submission that must time out bounds the limit from above: a
-        // brute force (required RTE or TLE) may refuse instead, in no time.
-        const auto& required = spec.submissions[s].expected.required;
-        if (required.empty() || !std::all_of(required.begin(), required.end(), [](verdict v) { return v == verdict::TLE; }))
-            continue;
+        if (!must_time_out(spec.submissions[s].expected)) continue;
         double seconds;
         std::string where = slowest_case(record.submissions[s], seconds);
         if (!times.fastest_required_tle || seconds < *times.fastest_required_tle) {

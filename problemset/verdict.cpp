@@ -25,6 +25,13 @@ bool brute_force_expectation(const expectation& e) {
     return same_set(e.permitted, {AC, RTE, TLE}) && same_set(e.required, {RTE, TLE});
 }
 
+bool may_time_out(const expectation& e) { return e.permitted.empty() || contains(e.permitted, verdict::TLE); }
+
+bool must_time_out(const expectation& e) {
+    return !e.required.empty() &&
+           std::all_of(e.required.begin(), e.required.end(), [](verdict v) { return v == verdict::TLE; });
+}
+
 bool valid_case_name(const std::string& name) {
     if (name.empty()) return false;
     auto plain = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
