@@ -30,6 +30,42 @@ std::string flags_text(const std::vector<std::string>& flags) {
     return text;
 }
 
+std::string include_prefix(const std::string& source) {
+    size_t at = 0, end = 0;
+    bool in_comment = false;
+    while (at < source.size()) {
+        size_t next = source.find('\n', at);
+        next = next == std::string::npos ? source.size() : next + 1;
+        std::string line = source.substr(at, next - at);
+        size_t first = line.find_first_not_of(" \t\r\n");
+        std::string text = first == std::string::npos ? "" : line.substr(first);
+        if (in_comment) {
+            in_comment = text.find("*/") == std::string::npos;
+        } else if (text.empty() || text.rfind("//", 0) == 0) {
+        } else if (text.rfind("/*", 0) == 0) {
+            in_comment = text.find("*/", 2) == std::string::npos;
+        } else if (text.rfind("#include <", 0) == 0 && text.find('>') != std::string::npos) {
+            end = next;
+        } else {
+            break;
+        }
+        at = next;
+    }
+    return source.substr(0, end);
+}
+
+compile_job precompiled_header_job(const std::string& header) {
+    compile_job job{header, header + ".gch"};
+    job.flags.insert(job.flags.end(), {"-x", "c++-header"});
+    return job;
+}
+
+std::vector<std::string> flags_including(const std::string& header) {
+    std::vector<std::string> flags = contest_flags;
+    flags.insert(flags.end(), {"-include", header});
+    return flags;
+}
+
 std::string compile_cache(const std::string& work_dir) { return (fs::path(work_dir) / "package-check" / "compiled").string(); }
 
 std::vector<std::string> compile_programs(check_context& context, const std::string& slug,

@@ -23,6 +23,20 @@ struct compile_job {
 
 std::string flags_text(const std::vector<std::string>& flags);
 
+// Many programs that differ only after their #include lines (a solver's
+// source mutants) compile faster through one precompiled header of those
+// lines: about 40% of a compile is parsing the standard headers.
+// The leading comment, blank and #include <...> lines of a source; empty
+// when there is none.
+std::string include_prefix(const std::string& source);
+// The job that compiles HEADER into HEADER.gch beside it, with the contest
+// flags (GCC uses a precompiled header only when built with the same ones).
+compile_job precompiled_header_job(const std::string& header);
+// The contest flags with HEADER included first. The program is the same with
+// or without the .gch: the header holds only the source's own leading
+// includes, which the source then includes again as no-ops.
+std::vector<std::string> flags_including(const std::string& header);
+
 // WORK/package-check/compiled: the cache every compile of the command shares.
 std::string compile_cache(const std::string& work_dir);
 

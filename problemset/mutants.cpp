@@ -12,9 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <set>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -22,22 +20,6 @@ namespace fs = std::filesystem;
 namespace problemset {
 
 namespace {
-
-// The compiled export of the solver itself, under the mutants' bin folder.
-const std::string original_program = "original";
-
-// Fresh inputs larger than this are left out: every presumed equivalent runs
-// on all of them, and a generated case this large holds little a smaller one
-// of the same line does not.
-constexpr uintmax_t fresh_input_cap = 1 << 20;
-
-// Other seeds per tests.txt line: its last argument plus 1000, plus 2000.
-constexpr int seeds_per_line = 2;
-
-// The message limit the cutting problem's small files get: what the main
-// solver needs, plus 1% of it rounded up (at least 1), the margin the
-// problem's own data leaves.
-uint64_t message_limit_for(uint64_t used) { return used + std::max<uint64_t>(1, (used + 99) / 100); }
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -95,134 +77,6 @@ void link_into(const std::string& target, const std::string& link) {
     fs::create_directory_symlink(fs::absolute(target), link, ec);
     if (ec) fs::create_symlink(fs::absolute(target), link, ec);
     if (ec) throw std::runtime_error("cannot link " + link + " to " + target + ": " + ec.message());
-}
-
-// The second line's third number ("n h L") of a cutting problem's file.
-std::string with_message_limit(const std::string& file, uint64_t limit) {
-    size_t line2 = file.find('\n');
-    if (line2 == std::string::npos) return file;
-    size_t end = file.find('\n', line2 + 1);
-    size_t last_space = file.rfind(' ', end);
-    if (end == std::string::npos || last_space == std::string::npos || last_space < line2) return file;
-    return file.substr(0, last_space + 1) + std::to_string(limit) + file.substr(end);
-}
-
-std::string fresh_case_name(size_t index) {
-    char name[32];
-    std::snprintf(name, sizeof name, "fresh/%04zu", index);
-    return name;
-}
-
-struct fresh_candidate {
-    std::string content;
-    std::string origin;
-    std::optional<test_declaration> generated;
-};
-
-// The tests.txt lines again with other seeds (the last argument).
-std::vector<fresh_candidate> generated_candidates(check_context& context, const problem_spec& spec) {
-    std::vector<test_declaration> lines;
-    for (const auto& decl : spec.generated) {
-        if (decl.args.empty()) continue;
-        const std::string& seed = decl.args.back();
-        if (seed.empty() || seed.size() > 15 || seed.find_first_not_of("0123456789") != std::string::npos) continue;
-        for (int k = 1; k <= seeds_per_line; ++k) {
-            test_declaration other = decl;
-            other.args.back() = std::to_string(std::stoll(seed) + 1000 * k);
-            other.description = "";
-            lines.push_back(other);
-        }
-    }
-    std::vector<fresh_candidate> out(lines.size());
-    std::string scratch = problem_work(context, spec) + "/generate";
-    fs::create_directories(scratch);
-    parallel_for(lines.size(), context.options.jobs, [&](size_t i, int worker) {
-        std::vector<std::string> argv{program_path(context, lines[i].program)};
-        argv.insert(argv.end(), lines[i].args.begin(), lines[i].args.end());
-        run_limits limits;
-        limits.cpu_seconds = 60;
-        limits.wall_seconds = 180;
-        limits.output_bytes = fresh_input_cap + 1;
-        limits.core = core_of(context, worker);
-        std::string out_file = scratch + "/" + std::to_string(i) + ".in";
-        process_end end = run_process(argv, {"", out_file, ""}, limits);
-        auto content = read_whole(out_file);
-        std::remove(out_file.c_str());
-        if (!end.exited || end.exit_status != 0 || !content || content->size() > fresh_input_cap) return;
-        out[i].content = std::move(*content);
-        out[i].generated = lines[i];
-        out[i].origin = lines[i].program;
-        for (const auto& a : lines[i].args) out[i].origin += " " + a;
-    });
-    std::erase_if(out, [](const fresh_candidate& c) { return !c.generated; });
-    return out;
-}
-
-// The fresh inputs: validated, none equal to a test case of the data, each
-// with the main solver's answer (batch) or a message limit it meets
-// (interactive), smallest first. `data` reads the check's bin folder (the
-// generators and the validator); `runs` the mutants' (the compiled export).
-void make_fresh_inputs(check_context& data, check_context& runs, const problem_spec& spec,
-                       const std::vector<std::string>& data_cases, double cap, problem_mutants& result) {
-    std::vector<fresh_candidate> candidates;
-    std::vector<std::string> small = small_inputs(spec.slug);
-    for (size_t i = 0; i < small.size(); ++i)
-        candidates.push_back({small[i], "small input " + std::to_string(i + 1) + " of " + std::to_string(small.size()), {}});
-    for (auto& c : generated_candidates(data, spec)) candidates.push_back(std::move(c));
-
-    std::set<std::string> seen;
-    for (const auto& c : data_cases) seen.insert(read_whole(case_base(runs, spec, c) + ".in").value_or(""));
-    std::erase_if(candidates, [&](const fresh_candidate& c) { return !seen.insert(c.content).second; });
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const auto& a, const auto& b) { return a.content.size() < b.content.size(); });
-
-    std::string dir = problem_work(runs, spec) + "/data/fresh";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::vector<bool> kept(candidates.size(), false);
-    std::string validator = program_path(data, spec.slug + "_input_validator");
-    progress_phase(runs.line, spec.slug, "answering fresh inputs", candidates.size());
-    parallel_for(candidates.size(), runs.options.jobs, [&](size_t i, int worker) {
-        std::string test_case = fresh_case_name(i);
-        std::string base = case_base(runs, spec, test_case);
-        auto step = [&] { progress_step(runs.line, test_case); };
-        if (!write_atomic(base + ".in", candidates[i].content)) return step();
-        run_limits limits;
-        limits.cpu_seconds = 30;
-        limits.wall_seconds = 90;
-        limits.core = core_of(runs, worker);
-        process_end valid = run_process({validator}, {base + ".in", "", ""}, limits);
-        if (!valid.exited || valid.exit_status != 42) return step();
-        if (spec.interactive) {
-            write_atomic(base + ".ans", "");
-            run_outcome o = run_on_case(runs, spec, original_program, test_case, cap, worker);
-            if (!candidates[i].generated && o.record.messages_used) {
-                candidates[i].content = with_message_limit(candidates[i].content, message_limit_for(*o.record.messages_used));
-                write_atomic(base + ".in", candidates[i].content);
-                process_end again = run_process({validator}, {base + ".in", "", ""}, limits);
-                if (!again.exited || again.exit_status != 42) return step();
-                o = run_on_case(runs, spec, original_program, test_case, cap, worker);
-            }
-            kept[i] = accepted(o);
-        } else {
-            run_limits solver = limits;
-            solver.memory_bytes = spec.memory_mib << 20;
-            solver.cpu_seconds = cap;
-            solver.wall_seconds = 5 * cap + 5;
-            process_end end = run_process({program_path(runs, original_program)}, {base + ".in", base + ".ans", ""}, solver);
-            kept[i] = end.exited && end.exit_status == 0 && end.cpu_seconds <= cap;
-        }
-        step();
-    });
-    progress_clear(runs.line);
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        if (!kept[i]) {
-            ++result.fresh_refused;
-            continue;
-        }
-        result.fresh.push_back({fresh_case_name(i), candidates[i].origin, candidates[i].generated,
-                                candidates[i].content.size(), candidates[i].content.substr(0, 101)});
-    }
 }
 
 // The export of the solver, compiled, on every case of the data: each must
@@ -306,14 +160,22 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
 
     std::vector<mutant> all = make_mutants(*source);
     result.all_mutants = all.size();
-    std::vector<compile_job> jobs{{result.source, program_path(runs, original_program)}};
+    // Mutants never touch #include lines: their shared prefix is parsed once.
+    std::vector<std::string> flags = contest_flags;
+    if (std::string prefix = include_prefix(*source); !prefix.empty()) {
+        std::string header = root + "/source/prefix.h";
+        write_atomic(header, prefix);
+        if (compile_programs(runs, spec.slug, {precompiled_header_job(header)}, compile_cache(options.work_dir))[0].empty())
+            flags = flags_including(header);
+    }
+    std::vector<compile_job> jobs{{result.source, program_path(runs, original_program), flags}};
     std::string root_dir = source_root(options);
     for (auto& m : sample_mutants(all, options.max_mutants)) {
         mutant_result r;
         r.place = place_of(*source, m.line, result.source, root_dir);
         std::string file = root + "/src/" + mutant_name(m) + ".cpp";
         write_atomic(file, apply_mutant(*source, m));
-        jobs.push_back({file, program_path(runs, mutant_name(m))});
+        jobs.push_back({file, program_path(runs, mutant_name(m)), flags});
         r.edit = std::move(m);
         result.mutants.push_back(std::move(r));
     }

@@ -79,7 +79,19 @@ std::string format_mutants_summary(const mutants_record& record);
 // The report as one self-contained HTML page: a bar per problem.
 std::string mutants_html(const mutants_record& record);
 
-// ---- fresh inputs (small_inputs.cpp) ----
+// ---- fresh inputs (mutants_fresh.cpp, small_inputs.cpp) ----
+
+// The name of the solver's compiled export among the mutants' programs.
+extern const std::string original_program;
+
+// The fresh inputs of a problem into result.fresh (the refused ones
+// counted): validated, none equal to a case of DATA_CASES, each with the main
+// solver's answer (batch) or a message limit it meets (interactive),
+// smallest first. DATA reads the check's programs (generators, validator),
+// RUNS the mutants' (the compiled export); CAP is the CPU limit.
+void make_fresh_inputs(check_context& data, check_context& runs, const problem_spec& spec,
+                       const std::vector<std::string>& data_cases, double cap, problem_mutants& result);
+
 
 // Every input of the smallest sizes a problem's contract allows, for the six
 // problems of the set; empty for any other slug. About a hundred each.

@@ -6,7 +6,9 @@
 // mutant the data lets through and no input tells apart runs on all of them.
 #include "mutants.h"
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace problemset {
 
@@ -96,31 +98,80 @@ std::vector<std::string> tilecheck() {
     return out;
 }
 
-// Test files of the cutting problem: every list of heights of up to three
-// items with h from 0 to 3, five lists a file (T = 5, the last file of a
-// size fewer). The message limit is set per file afterwards from what the
-// main solver needs (see mutants.cpp); here it is a placeholder 1000000000.
-std::vector<std::string> hew() {
-    std::vector<std::string> out;
-    for (int n = 1; n <= 3; ++n) {
-        for (int h = 0; h <= 3; ++h) {
-            std::vector<std::string> lists;
-            std::string alphabet;
-            for (int v = 0; v <= h; ++v) alphabet += static_cast<char>('0' + v);
-            words_over(alphabet, static_cast<size_t>(n), [&](const std::string& heights) {
-                std::string line;
-                for (char c : heights) line += (line.empty() ? "" : " ") + std::string(1, c);
-                lists.push_back(line + "\n");
-            });
-            for (size_t first = 0; first < lists.size(); first += 5) {
-                size_t count = std::min<size_t>(5, lists.size() - first);
-                std::string file = std::to_string(count) + "\n" + std::to_string(n) + " " + std::to_string(h) +
-                                   " 1000000000\n1\n";
-                for (size_t i = first; i < first + count; ++i) file += lists[i];
-                out.push_back(file);
-            }
+// Heights as one line of a cutting problem's test file.
+std::string heights_line(const std::vector<uint64_t>& heights) {
+    std::string line;
+    for (uint64_t v : heights) line += (line.empty() ? "" : " ") + std::to_string(v);
+    return line + "\n";
+}
+
+// Test files of the cutting problem holding the given lists of heights, five
+// a file (T = 5, the last file fewer). The message limit is set per file
+// afterwards from what the main solver needs (see mutants.cpp); here it is a
+// placeholder 1000000000.
+void add_hew_files(uint64_t n, uint64_t h, const std::vector<std::string>& lists, std::vector<std::string>& out) {
+    for (size_t first = 0; first < lists.size(); first += 5) {
+        size_t count = std::min<size_t>(5, lists.size() - first);
+        std::string file = std::to_string(count) + "\n" + std::to_string(n) + " " + std::to_string(h) + " 1000000000\n1\n";
+        for (size_t i = first; i < first + count; ++i) file += lists[i];
+        out.push_back(file);
+    }
+}
+
+// Lists of n heights up to h that a strategy's edge cases hide in: all
+// lowest, all highest, one item high at either end, rising and falling
+// evenly, alternating ends, everything one below the bound, pairs of equal
+// heights, and two fixed scrambles.
+std::vector<std::string> hew_patterns(uint64_t n, uint64_t h) {
+    std::vector<std::vector<uint64_t>> lists(12, std::vector<uint64_t>(n, 0));
+    uint64_t state = n * 1000003 + h;
+    for (uint64_t i = 0; i < n; ++i) {
+        uint64_t rising = n == 1 ? h : h * i / (n - 1);
+        lists[1][i] = h;
+        lists[2][i] = i == 0 ? h : 0;
+        lists[3][i] = i + 1 == n ? h : 0;
+        lists[4][i] = rising;
+        lists[5][i] = h - rising;
+        lists[6][i] = i % 2 ? 0 : h;
+        lists[7][i] = h == 0 ? 0 : h - 1;
+        lists[8][i] = n == 1 ? h : h * (i / 2 * 2) / (n - 1);
+        lists[9][i] = h / 2;
+        for (size_t k : {10, 11}) {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            lists[k][i] = (state >> 33) % (h + 1);
         }
     }
+    std::vector<std::string> out;
+    for (const auto& l : lists) out.push_back(heights_line(l));
+    return out;
+}
+
+// Every list of heights of up to three items with h from 0 to 3, and of one
+// item up to 16 (where the halving cuts run); then the patterns at the
+// smallest sizes where each other strategy of the main solver is the
+// cheapest: the unit sweep (n = 8, h = 4; n = 12, h = 3), the square-root
+// bands (n = 16, h = 32; n = 20, h = 1024), the proportional bands (n = 16,
+// h = 31; n = 24, h = 4096; n = 30, h = 10^9), and the halving cuts at a
+// power of two and at the largest bound (n = 8, h = 1024; n = 3, h = 10^9).
+std::vector<std::string> hew() {
+    std::vector<std::string> out;
+    auto every_list = [&](int n, int h) {
+        std::vector<std::string> lists;
+        std::vector<uint64_t> heights(static_cast<size_t>(n), 0);
+        while (true) {
+            lists.push_back(heights_line(heights));
+            size_t i = heights.size();
+            while (i > 0 && ++heights[i - 1] > static_cast<uint64_t>(h)) heights[--i] = 0;
+            if (i == 0) break;
+        }
+        add_hew_files(static_cast<uint64_t>(n), static_cast<uint64_t>(h), lists, out);
+    };
+    for (int n = 1; n <= 3; ++n)
+        for (int h = 0; h <= 3; ++h) every_list(n, h);
+    for (int h : {4, 7, 8, 16}) every_list(1, h);
+    const std::pair<uint64_t, uint64_t> sizes[] = {{8, 4},   {12, 3},   {16, 32}, {20, 1024},        {16, 31},
+                                                   {24, 4096}, {30, 1000000000}, {8, 1024}, {3, 1000000000}};
+    for (auto [n, h] : sizes) add_hew_files(n, h, hew_patterns(n, h), out);
     return out;
 }
 
