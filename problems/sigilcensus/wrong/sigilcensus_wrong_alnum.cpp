@@ -1,16 +1,15 @@
 // Wrong: takes only letters and digits as tag characters, so '_', '[', '\',
 // ']', '^' and '`' end a tag instead of continuing it. Prints the tags
 // sorted.
+#include "sigilcensus_wrong_common.h"
+
 #include <cctype>
-#include <iostream>
 #include <map>
-#include <string>
+
+using namespace sigilcensus_wrong;
 
 int main() {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    std::string w;
-    std::cin >> w;
+    const std::string w = read_word();
     std::map<std::string, int> counts;
     size_t i = 0;
     while (i < w.size()) {

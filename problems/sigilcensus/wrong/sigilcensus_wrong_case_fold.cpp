@@ -1,24 +1,14 @@
 // Wrong: counts tags without regard to case, so '#Tag' and '#tag' are merged
 // into one.
+#include "sigilcensus_wrong_common.h"
+
 #include <cctype>
-#include <iostream>
-#include <string>
-#include <unordered_map>
-#include <vector>
 
-namespace {
-
-bool is_tag_char(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'z'); }
-
-} // namespace
+using namespace sigilcensus_wrong;
 
 int main() {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    std::string w;
-    std::cin >> w;
-    std::unordered_map<std::string, int> counts;
-    std::vector<std::string> order;
+    const std::string w = read_word();
+    tally tags;
     size_t i = 0;
     while (i < w.size()) {
         if (w[i] != '#') {
@@ -28,8 +18,7 @@ int main() {
         std::string tag = "#";
         ++i;
         while (i < w.size() && is_tag_char(w[i])) tag += static_cast<char>(std::tolower(static_cast<unsigned char>(w[i++])));
-        if (counts[tag]++ == 0) order.push_back(tag);
+        tags.add(tag);
     }
-    std::cout << order.size() << '\n';
-    for (const auto& tag : order) std::cout << tag << ' ' << counts[tag] << '\n';
+    tags.print();
 }

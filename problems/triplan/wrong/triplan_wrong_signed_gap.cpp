@@ -1,18 +1,14 @@
 // Wrong: takes y - z as the gap without its absolute value, so every input
 // with y < z starts from a negative distance.
-#include <algorithm>
-#include <cstdint>
-#include <iostream>
+#include "triplan_wrong_common.h"
+
+using namespace triplan_wrong;
 
 int main() {
-    int64_t x = 0, y = 0, z = 0;
-    std::cin >> x >> y >> z;
-    const int64_t d = y - z;
-    const int64_t e = x - d;
+    const sides s = read_sides();
+    const int64_t d = s.y - s.z;
+    const int64_t e = s.x - d;
     const int64_t a = std::max<int64_t>(std::min(d, e) - 1, 0);
     const int64_t b = std::max<int64_t>(std::max(d, e) - 1, 0);
-    const int64_t D = b - a;
-    const int64_t thirds = a + 2 * (D / 3) + D % 3;
-    const int64_t halves = b <= 2 * a ? b : 2 * a + (b - 2 * a + 1) / 2;
-    std::cout << std::min(thirds, halves);
+    std::cout << std::min(thirds_plan(a, b), halves_plan(a, b));
 }

@@ -1,40 +1,21 @@
 // Wrong: takes the best over the rotations that move at least one word, so
 // a list that is best as it stands is never reported.
-#include <cstdint>
-#include <iostream>
-#include <string>
-#include <vector>
+#include "wheelrank_wrong_common.h"
+
+using namespace wheelrank_wrong;
 
 int main() {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    int64_t n = 0;
-    std::cin >> n;
-    std::vector<std::string> words(static_cast<size_t>(n));
-    for (auto& w : words) std::cin >> w;
-    if (n <= 1) {
+    const std::vector<std::string> words = read_words();
+    if (words.size() <= 1) {
         std::cout << 0 << '\n';
         return 0;
     }
-
-    int64_t count[6][10] = {};
-    int64_t current = 0;
-    for (const auto& w : words)
-        for (int j = 0; j < 6; ++j) {
-            const int d = w[j] - '0';
-            for (int v = d + 1; v < 10; ++v) current += count[j][v];
-            ++count[j][d];
-        }
+    inversions inv;
+    for (const auto& w : words) inv.append(w);
     int64_t best = INT64_MAX;
-    for (int64_t t = 1; t < n; ++t) {
-        for (int j = 0; j < 6; ++j) {
-            const int d = words[static_cast<size_t>(t - 1)][j] - '0';
-            for (int v = 0; v < 10; ++v) {
-                if (v < d) current -= count[j][v];
-                if (v > d) current += count[j][v];
-            }
-        }
-        if (current < best) best = current;
+    for (size_t t = 1; t < words.size(); ++t) {
+        inv.move_to_back(words[t - 1]);
+        if (inv.total < best) best = inv.total;
     }
     std::cout << best << '\n';
 }
