@@ -155,15 +155,14 @@ std::vector<std::string> hew_patterns(uint64_t n, uint64_t h) {
 // power of two and at the largest bound (n = 8, h = 1024; n = 3, h = 10^9).
 std::vector<std::string> hew() {
     std::vector<std::string> out;
+    // Each list as a word over the bytes 0..h, one height a byte.
     auto every_list = [&](int n, int h) {
+        std::string heights_alphabet;
+        for (int v = 0; v <= h; ++v) heights_alphabet += static_cast<char>(v);
         std::vector<std::string> lists;
-        std::vector<uint64_t> heights(static_cast<size_t>(n), 0);
-        while (true) {
-            lists.push_back(heights_line(heights));
-            size_t i = heights.size();
-            while (i > 0 && ++heights[i - 1] > static_cast<uint64_t>(h)) heights[--i] = 0;
-            if (i == 0) break;
-        }
+        words_over(heights_alphabet, static_cast<size_t>(n), [&](const std::string& word) {
+            lists.push_back(heights_line(std::vector<uint64_t>(word.begin(), word.end())));
+        });
         add_hew_files(static_cast<uint64_t>(n), static_cast<uint64_t>(h), lists, out);
     };
     for (int n = 1; n <= 3; ++n)
