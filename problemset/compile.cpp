@@ -1,5 +1,8 @@
 #include "compile.h"
 
+#include "source_tokens.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -31,25 +34,12 @@ std::string flags_text(const std::vector<std::string>& flags) {
 }
 
 std::string include_prefix(const std::string& source) {
-    size_t at = 0, end = 0;
-    bool in_comment = false;
-    while (at < source.size()) {
-        size_t next = source.find('\n', at);
-        next = next == std::string::npos ? source.size() : next + 1;
-        std::string line = source.substr(at, next - at);
-        size_t first = line.find_first_not_of(" \t\r\n");
-        std::string text = first == std::string::npos ? "" : line.substr(first);
-        if (in_comment) {
-            in_comment = text.find("*/") == std::string::npos;
-        } else if (text.empty() || text.rfind("//", 0) == 0) {
-        } else if (text.rfind("/*", 0) == 0) {
-            in_comment = text.find("*/", 2) == std::string::npos;
-        } else if (text.rfind("#include <", 0) == 0 && text.find('>') != std::string::npos) {
-            end = next;
-        } else {
-            break;
-        }
-        at = next;
+    size_t end = 0;
+    for (const source_token& t : tokenize_source(source)) {
+        if (t.kind == token_kind::space || t.kind == token_kind::comment) continue;
+        std::string_view text = std::string_view(source).substr(t.offset, t.length);
+        if (t.kind != token_kind::preprocessor || text.rfind("#include <", 0) != 0) break;
+        end = std::min(source.size(), t.offset + t.length + 1); // with its '\n'
     }
     return source.substr(0, end);
 }
