@@ -7,6 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+# New build trees use Ninja when it is there (a tree already configured keeps
+# its generator): it schedules the build's several hundred targets with much
+# less overhead than make.
+command -v ninja >/dev/null && export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 cmake -S . -B build >/dev/null
 cmake --build build -j "$(nproc)" --target programs
 # The statement pages first, so that the check's report links each problem to

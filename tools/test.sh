@@ -54,6 +54,10 @@ print_steps() {
 trap print_steps EXIT
 
 step "setup" bash tools/setup.sh
+# New build trees use Ninja when it is there (a tree already configured keeps
+# its generator): it schedules the build's several hundred targets with much
+# less overhead than make.
+command -v ninja >/dev/null && export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 step "configure" cmake -S . -B build -DHEW_WERROR=ON
 step "build" cmake --build build -j "$jobs"
 step "ctest" ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
