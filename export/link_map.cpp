@@ -12,6 +12,14 @@ std::vector<archive_member> read_link_map(const std::filesystem::path& file) {
     std::string line;
     bool in_section = false;
     while (std::getline(in, line)) {
+        // mold and lld write a table headed "VMA ... Symbol" instead, with no
+        // section of archive members: read as GNU ld's, it would name none,
+        // and every export would silently lack its library code.
+        if (size_t first = line.find_first_not_of(' '); first != 0 && first != std::string::npos &&
+                                                         line.compare(first, 3, "VMA") == 0)
+            throw std::runtime_error("the link map " + file.string() +
+                                     " is not GNU ld's (mold or lld wrote it): link the set's programs with the "
+                                     "default linker");
         if (line.rfind("Archive member included", 0) == 0) {
             in_section = true;
             continue;

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +26,32 @@ std::string first_lines(const std::string& text, size_t count) {
     std::string part = text.substr(0, at);
     while (!part.empty() && part.back() == '\n') part.pop_back();
     return part;
+}
+
+// The compiler as the key of a cached binary: its real path and the time it
+// was installed, so that an upgraded compiler does not reuse what the old one
+// built in a cache that outlives it.
+std::string compiler_identity(const std::string& compiler) {
+    std::error_code ec;
+    fs::path real = fs::canonical(compiler, ec);
+    if (ec) return compiler;
+    auto installed = fs::last_write_time(real, ec);
+    return real.string() + (ec ? "" : "@" + std::to_string(installed.time_since_epoch().count()));
+}
+
+// The flags as the key of a cached binary: a header given with -include
+// stands for its content, not its path, so that the same program compiled
+// from another work folder (its header in another place) is found again.
+std::string flags_key(const std::vector<std::string>& flags) {
+    std::string key;
+    for (size_t i = 0; i < flags.size(); ++i) {
+        key += (key.empty() ? "" : " ") + flags[i];
+        if (flags[i] == "-include" && i + 1 < flags.size()) {
+            auto header = read_whole(flags[++i]);
+            key += header ? " <" + hash_hex(*header) + "-" + std::to_string(header->size()) + ">" : " " + flags[i];
+        }
+    }
+    return key;
 }
 
 } // namespace
@@ -56,12 +85,16 @@ std::vector<std::string> flags_including(const std::string& header) {
     return flags;
 }
 
-std::string compile_cache(const std::string& work_dir) { return (fs::path(work_dir) / "package-check" / "compiled").string(); }
+std::string compile_cache(const std::string& work_dir) {
+    if (const char* shared = std::getenv("PROBLEMSET_COMPILE_CACHE"); shared && *shared) return shared;
+    return (fs::path(work_dir) / "package-check" / "compiled").string();
+}
 
 std::vector<std::string> compile_programs(check_context& context, const std::string& slug,
                                           const std::vector<compile_job>& jobs, const std::string& cache) {
     std::string compiler = find_in_path("g++");
     if (compiler.empty()) return std::vector<std::string>(jobs.size(), "no g++ on the PATH");
+    const std::string identity = compiler_identity(compiler);
     std::vector<std::string> failures(jobs.size());
     progress_phase(context.line, slug, "compiling", jobs.size());
     fs::create_directories(cache);
@@ -69,7 +102,7 @@ std::vector<std::string> compile_programs(check_context& context, const std::str
         const compile_job& job = jobs[i];
         fs::create_directories(fs::path(job.binary).parent_path());
         auto source = read_whole(job.source);
-        std::string cached = cache + "/" + hash_hex(compiler + "\n" + flags_text(job.flags) + "\n" + source.value_or("")) +
+        std::string cached = cache + "/" + hash_hex(identity + "\n" + flags_key(job.flags) + "\n" + source.value_or("")) +
                              "-" + std::to_string(source ? source->size() : 0);
         std::error_code ec;
         fs::remove(job.binary, ec);
@@ -100,7 +133,8 @@ std::vector<std::string> compile_programs(check_context& context, const std::str
                           first_lines(read_whole(err).value_or(""), 8);
             if (source && end.exited) write_atomic(cached + ".failed", failures[i]);
         } else if (source) {
-            std::string part = cached + ".part" + std::to_string(i);
+            // Unique per process: another command may share the cache.
+            std::string part = cached + ".part" + std::to_string(::getpid()) + "-" + std::to_string(i);
             fs::copy_file(job.binary, part, fs::copy_options::overwrite_existing, ec);
             if (!ec) fs::rename(part, cached, ec);
             if (ec) fs::remove(part, ec);

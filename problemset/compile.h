@@ -37,7 +37,10 @@ compile_job precompiled_header_job(const std::string& header);
 // includes, which the source then includes again as no-ops.
 std::vector<std::string> flags_including(const std::string& header);
 
-// WORK/package-check/compiled: the cache every compile of the command shares.
+// WORK/package-check/compiled: the cache every compile of the command shares;
+// the folder named by PROBLEMSET_COMPILE_CACHE instead when that is set, so
+// that runs in other work folders (the test command's two build trees run
+// the same tests on the same sources) compile each program once.
 std::string compile_cache(const std::string& work_dir);
 
 // Compiles every job on the context's workers. One entry per job: empty when

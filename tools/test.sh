@@ -58,6 +58,10 @@ step "setup" bash tools/setup.sh
 # its generator): it schedules the build's several hundred targets with much
 # less overhead than make.
 command -v ninja >/dev/null && export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
+# Every `problemset` run below, the tests' in both trees included, shares one
+# cache of the programs it compiles: the sanitizer tree's tests compile the
+# same sources as the plain tree's, and each is compiled once.
+export PROBLEMSET_COMPILE_CACHE="$PWD/build/compile-cache"
 step "configure" cmake -S . -B build -DHEW_WERROR=ON
 step "build" cmake --build build -j "$jobs"
 step "ctest" ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"

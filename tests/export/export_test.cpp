@@ -87,6 +87,28 @@ TEST(ExportFixture, EachHeaderOnceInDependencyOrderWithoutUnusedPieces) {
     }
 }
 
+// A link map another linker wrote (mold's table, with no section of archive
+// members) is refused: read as GNU ld's it names no member, and the export
+// would lack every library source.
+TEST(ExportFixture, RefusesALinkMapItCannotRead) {
+    fs::path manifests = work_dir() / "manifests";
+    fs::remove_all(manifests);
+    fs::copy(EXPORT_FIXTURE_MANIFESTS, manifests);
+    fs::path map = work_dir() / "other-linker.map";
+    std::ofstream(map) << "               VMA       Size Align Out     In      Symbol\n"
+                          "                 0         64     8 EHDR\n";
+    fs::path target = manifests / "export_fixture_prog.target";
+    std::ifstream in(target);
+    std::string described, line;
+    while (std::getline(in, line)) described += (line.rfind("link_map ", 0) == 0 ? "link_map " + map.string() : line) + "\n";
+    in.close();
+    std::ofstream(target) << described;
+
+    program_run r = export_of({"--targets", manifests.string(), "export_fixture_prog"});
+    EXPECT_NE(r.status, 0) << r.out;
+    EXPECT_NE(r.err.find("is not GNU ld's"), std::string::npos) << r.err;
+}
+
 TEST(ExportFixture, CompilesAloneAndMatchesItsCMakeTwin) {
     fs::path source = work_dir() / "export_fixture_prog.cpp";
     program_run r = export_of({"--targets", EXPORT_FIXTURE_MANIFESTS, "export_fixture_prog", "-o", source.string()});

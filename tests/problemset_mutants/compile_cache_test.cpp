@@ -1,0 +1,77 @@
+// The compile cache keys a binary on what the compiler reads, not on where
+// the files are: the same source and precompiled prefix compiled from another
+// work folder (another tree's run of the same test) is copied from the cache,
+// and a prefix with other content is compiled anew.
+#include "compile.h"
+#include "files.h"
+#include "process.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace problemset;
+
+struct scratch_folder {
+    fs::path root;
+    scratch_folder() {
+        std::string pattern = (fs::temp_directory_path() / "compile-cache-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
+        root = pattern;
+    }
+    ~scratch_folder() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    scratch_folder(const scratch_folder&) = delete;
+    scratch_folder& operator=(const scratch_folder&) = delete;
+};
+
+size_t cached_binaries(const fs::path& cache) {
+    size_t count = 0;
+    for (const auto& entry : fs::directory_iterator(cache))
+        if (entry.path().extension() != ".failed") ++count;
+    return count;
+}
+
+// Writes PREFIX and a program after it into WORK, compiles the program with
+// the prefix included first, and says whether it then prints 7.
+bool compile_and_run(check_context& context, const fs::path& work, const std::string& prefix, const fs::path& cache) {
+    fs::create_directories(work);
+    const std::string header = (work / "prefix.h").string();
+    const std::string source = (work / "main.cpp").string();
+    write_atomic(header, prefix);
+    write_atomic(source, prefix + "int main() { std::cout << 3 + 4 << '\\n'; }\n");
+    if (!compile_programs(context, "t", {precompiled_header_job(header)}, cache.string())[0].empty()) return false;
+    const std::string binary = (work / "main").string();
+    if (!compile_programs(context, "t", {{source, binary, flags_including(header)}}, cache.string())[0].empty())
+        return false;
+    const std::string out = (work / "out").string();
+    process_end end = run_process({binary}, {"", out, ""}, run_limits{});
+    return end.exited && end.exit_status == 0 && read_whole(out) == "7\n";
+}
+
+TEST(CompileCache, KeysOnContentNotOnWhereTheFilesAre) {
+    scratch_folder s;
+    check_options options;
+    options.jobs = 1;
+    options.quiet = true;
+    check_context context(options);
+    const fs::path cache = s.root / "cache";
+
+    ASSERT_TRUE(compile_and_run(context, s.root / "first", "#include <iostream>\n", cache));
+    EXPECT_EQ(cached_binaries(cache), 2u) << "the precompiled prefix and the program";
+
+    ASSERT_TRUE(compile_and_run(context, s.root / "second", "#include <iostream>\n", cache));
+    EXPECT_EQ(cached_binaries(cache), 2u) << "the same files in another folder must come from the cache";
+
+    ASSERT_TRUE(compile_and_run(context, s.root / "third", "#include <iostream>\n#include <vector>\n", cache));
+    EXPECT_EQ(cached_binaries(cache), 4u) << "another prefix is another program";
+}
+
+} // namespace
