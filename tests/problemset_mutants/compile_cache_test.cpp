@@ -6,6 +6,8 @@
 #include "files.h"
 #include "process.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,20 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace problemset;
 
-struct scratch_folder {
-    fs::path root;
-    scratch_folder() {
-        std::string pattern = (fs::temp_directory_path() / "compile-cache-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
-        root = pattern;
-    }
-    ~scratch_folder() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    scratch_folder(const scratch_folder&) = delete;
-    scratch_folder& operator=(const scratch_folder&) = delete;
-};
+using test_support::scratch_folder;
 
 size_t cached_binaries(const fs::path& cache) {
     size_t count = 0;
@@ -57,7 +46,7 @@ bool compile_and_run(check_context& context, const fs::path& work, const std::st
 }
 
 TEST(CompileCache, KeysOnContentNotOnWhereTheFilesAre) {
-    scratch_folder s;
+    scratch_folder s("compile-cache");
     check_options options;
     options.jobs = 1;
     options.quiet = true;

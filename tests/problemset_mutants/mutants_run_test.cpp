@@ -5,6 +5,8 @@
 #include "mutants.h"
 #include "process.h"
 
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,20 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace problemset;
 
-struct scratch_folder {
-    fs::path root;
-    scratch_folder() {
-        std::string pattern = (fs::temp_directory_path() / "problemset-mutants-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
-        root = pattern;
-    }
-    ~scratch_folder() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    scratch_folder(const scratch_folder&) = delete;
-    scratch_folder& operator=(const scratch_folder&) = delete;
-};
+using test_support::scratch_folder;
 
 check_options options_for(const fs::path& problems, const std::string& bin, const fs::path& work) {
     check_options o;
@@ -57,7 +46,7 @@ std::string output_of(const std::string& program, const std::string& input, cons
 // triplan with its samples and a single hand-written secret case, nothing
 // generated: most mutants pass such data.
 TEST(MutantsRun, WeakDataShowsGapsWithInputsThatTellThemApart) {
-    scratch_folder scratch;
+    scratch_folder scratch("problemset-mutants");
     fs::path problems = scratch.root / "problems";
     fs::create_directories(problems);
     fs::copy(fs::path(PROBLEMS_DIR) / "triplan", problems / "triplan", fs::copy_options::recursive);
@@ -100,7 +89,7 @@ TEST(MutantsRun, WeakDataShowsGapsWithInputsThatTellThemApart) {
 // The fixture solver sums a zero-padded table: its loop may run one step
 // more over the zero tail and nothing changes.
 TEST(MutantsRun, OneMoreStepOverAnEmptyTailIsPresumedEquivalent) {
-    scratch_folder scratch;
+    scratch_folder scratch("problemset-mutants");
     check_options options = options_for(MUTANTS_FIXTURES, MUTANTS_FIXTURE_BIN, scratch.root / "work");
     mutants_record record = run_mutants(load_problems(options), options);
     ASSERT_EQ(record.problems.size(), 1u);
