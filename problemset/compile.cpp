@@ -54,6 +54,21 @@ std::string flags_key(const std::vector<std::string>& flags) {
     return key;
 }
 
+// Stands for the source's path in a cached complaint.
+const std::string source_placeholder = "\x01source\x01";
+
+std::string replace_all(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// "g++ FLAGS SOURCE: ", the head of a failed compile's complaint.
+std::string complaint_header(const compile_job& job) {
+    return "g++ " + flags_text(job.flags) + " " + job.source + ": ";
+}
+
 } // namespace
 
 std::string flags_text(const std::vector<std::string>& flags) {
@@ -113,9 +128,11 @@ std::vector<std::string> compile_programs(check_context& context, const std::str
                 return;
             }
         }
-        // A source that failed to compile fails again: its complaint is kept.
+        // A source that failed to compile fails again: its complaint is kept,
+        // with the source's path as a placeholder, since the same source may
+        // next be compiled from another folder.
         if (auto complaint = read_whole(cached + ".failed"); source && complaint) {
-            failures[i] = *complaint;
+            failures[i] = complaint_header(job) + replace_all(*complaint, source_placeholder, job.source);
             progress_step(context.line, job.source);
             return;
         }
@@ -129,9 +146,10 @@ std::vector<std::string> compile_programs(check_context& context, const std::str
         argv.insert(argv.end(), {"-o", job.binary, job.source});
         process_end end = run_process(argv, {"", "", err}, limits);
         if (!end.exited || end.exit_status != 0) {
-            failures[i] = "g++ " + flags_text(job.flags) + " " + job.source + ": " + describe_end(end) + "\n" +
-                          first_lines(read_whole(err).value_or(""), 8);
-            if (source && end.exited) write_atomic(cached + ".failed", failures[i]);
+            std::string complaint = describe_end(end) + "\n" + first_lines(read_whole(err).value_or(""), 8);
+            failures[i] = complaint_header(job) + complaint;
+            if (source && end.exited)
+                write_atomic(cached + ".failed", replace_all(complaint, job.source, source_placeholder));
         } else if (source) {
             // Unique per process: another command may share the cache.
             std::string part = cached + ".part" + std::to_string(::getpid()) + "-" + std::to_string(i);

@@ -63,4 +63,26 @@ TEST(CompileCache, KeysOnContentNotOnWhereTheFilesAre) {
     EXPECT_EQ(cached_binaries(cache), 4u) << "another prefix is another program";
 }
 
+// A failed compile is cached too; coming from the cache for a source in
+// another folder, its complaint names that source, not the first one.
+TEST(CompileCache, ACachedFailureNamesTheSourceCompiledNow) {
+    scratch_folder s("compile-cache");
+    check_options options;
+    options.jobs = 1;
+    options.quiet = true;
+    check_context context(options);
+    const std::string cache = (s.root / "cache").string();
+    std::vector<std::string> complaints;
+    for (const char* folder : {"first", "second"}) {
+        fs::create_directories(s.root / folder);
+        const std::string source = (s.root / folder / "broken.cpp").string();
+        write_atomic(source, "int main() { return undeclared; }\n");
+        complaints.push_back(compile_programs(context, "t", {{source, (s.root / folder / "broken").string()}}, cache)[0]);
+        EXPECT_NE(complaints.back().find(source), std::string::npos) << complaints.back();
+        EXPECT_NE(complaints.back().find("undeclared"), std::string::npos) << complaints.back();
+    }
+    EXPECT_EQ(complaints[1].find((s.root / "first").string()), std::string::npos)
+        << "the cached complaint names the first folder:\n" << complaints[1];
+}
+
 } // namespace
