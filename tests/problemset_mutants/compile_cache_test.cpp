@@ -45,12 +45,19 @@ bool compile_and_run(check_context& context, const fs::path& work, const std::st
     return end.exited && end.exit_status == 0 && read_whole(out) == "7\n";
 }
 
-TEST(CompileCache, KeysOnContentNotOnWhereTheFilesAre) {
-    scratch_folder s("compile-cache");
-    check_options options;
-    options.jobs = 1;
-    options.quiet = true;
-    check_context context(options);
+// A scratch folder and a quiet context that compiles one job at a time.
+struct CompileCache : ::testing::Test {
+    static check_options quiet_options() {
+        check_options options;
+        options.jobs = 1;
+        options.quiet = true;
+        return options;
+    }
+    scratch_folder s{"compile-cache"};
+    check_context context{quiet_options()};
+};
+
+TEST_F(CompileCache, KeysOnContentNotOnWhereTheFilesAre) {
     const fs::path cache = s.root / "cache";
 
     ASSERT_TRUE(compile_and_run(context, s.root / "first", "#include <iostream>\n", cache));
@@ -65,12 +72,7 @@ TEST(CompileCache, KeysOnContentNotOnWhereTheFilesAre) {
 
 // A failed compile is cached too; coming from the cache for a source in
 // another folder, its complaint names that source, not the first one.
-TEST(CompileCache, ACachedFailureNamesTheSourceCompiledNow) {
-    scratch_folder s("compile-cache");
-    check_options options;
-    options.jobs = 1;
-    options.quiet = true;
-    check_context context(options);
+TEST_F(CompileCache, ACachedFailureNamesTheSourceCompiledNow) {
     const std::string cache = (s.root / "cache").string();
     std::vector<std::string> complaints;
     for (const char* folder : {"first", "second"}) {
