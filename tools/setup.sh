@@ -22,9 +22,9 @@ command -v ctest >/dev/null || missing+=(cmake)
 # A rebuild after a small change takes seconds: every tree compiles through
 # ccache when it is there.
 command -v ccache >/dev/null || missing+=(ccache)
-# Ninja schedules a tree of several hundred small targets with far less
-# overhead than make, and mold links the hundred-odd programs and suites in a
-# fraction of ld's time; the scripts use both when present.
+# Ninja schedules a tree of several hundred small targets with less overhead
+# than make, and mold links the test suites in a fraction of ld's time; the
+# scripts and the build use both when present.
 command -v ninja >/dev/null || missing+=(ninja-build)
 command -v mold >/dev/null || missing+=(mold)
 # The fuzz targets (fuzz/run.sh): clang and its libFuzzer runtime.
