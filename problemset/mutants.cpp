@@ -4,13 +4,15 @@
 // links to the problem's validators (bin/), the data as the check prepared
 // it (data/sample and data/secret link to WORK/<slug>/data) beside the
 // fresh inputs (data/fresh), and the runs. Runs and judging are the check's
-// own (run_on_case), so a mutant is judged exactly as a submission is.
+// own (run_on_case), so a mutant is judged exactly as a submission is; a
+// mutant skips the inputs that never reach its edit (mutants_coverage.cpp).
 #include "mutants.h"
 
 #include "compile.h"
 #include "time_limit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -188,6 +190,16 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
     std::vector<std::string> cases = run_original(runs, spec, record.test_cases, result);
     if (!result.errors.empty()) return result;
 
+    export_coverage coverage = build_coverage_probes(runs, result.source);
+    measure_coverage(runs, spec, cases, coverage);
+    std::atomic<size_t> runs_made = 0, runs_spared = 0;
+    // Whether the mutant needs running on the case; counts what it spares.
+    auto worth_running = [&](const mutant& m, const std::string& test_case) {
+        bool spare = unreached(coverage, *source, m, test_case);
+        ++(spare ? runs_spared : runs_made);
+        return !spare;
+    };
+
     // Killing: each mutant runs its cases cheapest first, until one is not AC.
     std::vector<size_t> alive;
     for (size_t i = 0; i < result.mutants.size(); ++i) {
@@ -200,6 +212,7 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
         std::string name = mutant_name(r.edit);
         r.fate = mutant_fate::presumed_equivalent;
         for (const auto& c : cases) {
+            if (!worth_running(r.edit, c)) continue;
             run_outcome o = run_on_case(runs, spec, name, c, result.time_limit, worker);
             if (!accepted(o)) {
                 r.fate = mutant_fate::killed;
@@ -217,12 +230,18 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
     std::vector<size_t> survivors;
     for (size_t i : alive)
         if (result.mutants[i].fate == mutant_fate::presumed_equivalent) survivors.push_back(i);
-    if (!survivors.empty()) make_fresh_inputs(data, runs, spec, cases, result.time_limit, result);
+    if (!survivors.empty()) {
+        make_fresh_inputs(data, runs, spec, cases, result.time_limit, result);
+        std::vector<std::string> fresh_cases;
+        for (const auto& f : result.fresh) fresh_cases.push_back(f.name);
+        measure_coverage(runs, spec, fresh_cases, coverage);
+    }
     progress_phase(runs.line, spec.slug, "trying survivors", survivors.size());
     parallel_for(survivors.size(), options.jobs, [&](size_t t, int worker) {
         mutant_result& r = result.mutants[survivors[t]];
         std::string name = mutant_name(r.edit);
         for (size_t f = 0; f < result.fresh.size(); ++f) {
+            if (!worth_running(r.edit, result.fresh[f].name)) continue;
             run_outcome o = run_on_case(runs, spec, name, result.fresh[f].name, result.time_limit, worker);
             if (!accepted(o)) {
                 r.fate = mutant_fate::gap;
@@ -239,6 +258,8 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
         progress_step(runs.line, name);
     });
     progress_clear(runs.line);
+    result.runs = runs_made;
+    result.runs_spared = runs_spared;
     if (options.add_tests) add_gap_tests(data, spec, result);
     result.seconds = seconds_since(start);
     return result;

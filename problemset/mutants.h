@@ -12,6 +12,7 @@
 #include "check_steps.h"
 #include "mutate.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ struct problem_mutants {
     std::vector<mutant_result> mutants;
     std::vector<fresh_input> fresh;
     size_t fresh_refused = 0;    // fresh inputs the input validator rejected, or the main solver failed
+    size_t runs = 0;             // mutant runs made, on the data and on fresh inputs
+    size_t runs_spared = 0;      // runs not made: the input never reaches the mutant's edit
     double seconds = 0;
     std::vector<std::string> errors; // what kept the run from measuring (no export, the solver fails its data)
     std::vector<std::string> notes;  // tests added with --add, and what was not added and why
@@ -96,6 +99,32 @@ void make_fresh_inputs(check_context& data, check_context& runs, const problem_s
 // Every input of the smallest sizes a problem's contract allows, for the six
 // problems of the set; empty for any other slug. About a hundred each.
 std::vector<std::string> small_inputs(const std::string& slug);
+
+// ---- what each input reaches (mutants_coverage.cpp) ----
+
+enum class line_reach : unsigned char { no_code, not_reached, reached };
+
+// The lines of the solver's export each input reaches, from a coverage build
+// of the export.
+struct export_coverage {
+    std::string source;               // the export, absolute
+    std::string gcov;                 // the gcov that reads the builds' counts
+    std::vector<std::string> probes;  // one coverage build per worker; empty: none could be built
+    std::map<std::string, std::vector<line_reach>> lines_of; // test case -> reach of each line (index: line number)
+};
+
+// The coverage builds of SOURCE into the runs' bin folder.
+export_coverage build_coverage_probes(check_context& runs, const std::string& source);
+
+// Runs the coverage build on each input and records the lines it reaches.
+// An input it is not accepted on stays unknown.
+void measure_coverage(check_context& runs, const problem_spec& spec, const std::vector<std::string>& inputs,
+                      export_coverage& coverage);
+
+// True when the mutant cannot behave otherwise than the solver on INPUT: the
+// solver never reaches the code of the lines the edit touches there. False
+// whenever that is not known.
+bool unreached(const export_coverage& coverage, const std::string& source, const mutant& m, const std::string& input);
 
 // ---- the tests that close the gaps (mutants_add.cpp) ----
 

@@ -58,7 +58,9 @@ std::string format_mutants(const problem_mutants& p) {
            p.source + ", CPU limit " + fixed(p.time_limit, "%.1f") + " s\n";
     out += "  " + figures(p) + "\n";
     out += "  strength " + strength_text(p) + "; " + std::to_string(p.fresh.size()) + " fresh inputs tried (" +
-           std::to_string(p.fresh_refused) + " left out); " + fixed(p.seconds, "%.1f") + " s\n\n";
+           std::to_string(p.fresh_refused) + " left out); " + fixed(p.seconds, "%.1f") + " s\n";
+    out += "  " + std::to_string(p.runs) + " mutant runs, " + std::to_string(p.runs_spared) +
+           " spared where the input never reaches the edit\n\n";
     out += "  operator      mutants  compile  killed  gaps  equivalent\n";
     for (const auto& op : mutation_operators) {
         size_t counts[4] = {0, 0, 0, 0}, total = 0;

@@ -114,4 +114,41 @@ TEST(MutantsRun, OneMoreStepOverAnEmptyTailIsPresumedEquivalent) {
     }
 }
 
+// The guard no valid input reaches: its mutants are spared every run, and
+// what the sparing presumes holds: every mutant the runs did not kill, run
+// for real on every input the measure used, answers as the solver does.
+TEST(MutantsRun, AnEditNoInputReachesNeedsNoRunAndIsNoGap) {
+    scratch_folder scratch("problemset-mutants");
+    check_options options = options_for(MUTANTS_FIXTURES, MUTANTS_FIXTURE_BIN, scratch.root / "work");
+    mutants_record record = run_mutants(load_problems(options), options);
+    ASSERT_EQ(record.problems.size(), 1u);
+    const problem_mutants& p = record.problems[0];
+    ASSERT_TRUE(p.errors.empty()) << p.errors[0];
+    EXPECT_GT(p.runs_spared, 0u) << format_mutants(p);
+    EXPECT_GT(p.runs, 0u);
+
+    bool guard_seen = false;
+    for (const auto& r : p.mutants) {
+        if (r.edit.old_text != "std::puts(\"out of range\");") continue;
+        guard_seen = true;
+        EXPECT_EQ(r.fate, mutant_fate::presumed_equivalent) << r.edit.new_text << ": " << fate_words(r.fate);
+    }
+    EXPECT_TRUE(guard_seen) << format_mutants(p);
+
+    fs::path work = scratch.root / "work/mutants/fixpad";
+    std::vector<fs::path> inputs;
+    for (const char* folder : {"data/sample", "data/secret", "data/fresh"})
+        for (const auto& entry : fs::directory_iterator(work / folder))
+            if (entry.path().extension() == ".in") inputs.push_back(entry.path());
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& r : p.mutants) {
+        if (r.fate == mutant_fate::killed || r.fate == mutant_fate::compile_failure) continue;
+        for (const auto& input : inputs) {
+            std::string solver = output_of((work / "bin/original").string(), input.string(), scratch.root);
+            std::string mutant = output_of((work / "bin" / mutant_name(r.edit)).string(), input.string(), scratch.root);
+            EXPECT_EQ(solver, mutant) << mutant_name(r.edit) << " " << r.edit.new_text << " on " << input;
+        }
+    }
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 // Fixture: sums n numbers kept in a table with room to spare. The table's
-// tail past n stays zero, so summing one entry more changes nothing.
+// tail past n stays zero, so summing one entry more changes nothing. The
+// guard after the loop is code no valid input reaches (the numbers are
+// 0..99): its mutants need no run at all.
 #include <cstdio>
 
 int main() {
@@ -10,5 +12,9 @@ int main() {
         if (std::scanf("%lld", &table[i]) != 1) return 1;
     long long sum = 0;
     for (int i = 0; i < n; ++i) sum += table[i];
+    if (sum > 1485) {
+        std::puts("out of range");
+        return 1;
+    }
     std::printf("%lld\n", sum);
 }
