@@ -37,7 +37,7 @@ int package_command(const std::vector<problem_spec>& problems, check_options opt
         std::fputs(format_package_result(result).c_str(), stdout);
         all = all && result.written;
     }
-    std::printf("%s\n", all ? ("packages in " + options.out_dir).c_str() : "some packages were NOT written");
+    std::printf("%s\n", all ? ("packages in " + shown_path(options.out_dir)).c_str() : "some packages were NOT written");
     return all ? 0 : 1;
 }
 

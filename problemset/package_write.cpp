@@ -309,7 +309,7 @@ std::string format_package_result(const package_result& result) {
     if (result.written) {
         size_t cases = result.record.test_cases.size();
         std::string limit = result.limit ? report::plain_number(*result.limit) + " s" : "?";
-        return result.slug + ": package " + result.folder + "/ and " + result.zip + " (" + std::to_string(cases) +
+        return result.slug + ": package " + shown_path(result.folder) + "/ and " + shown_path(result.zip) + " (" + std::to_string(cases) +
                " test cases, time limit " + limit + ", T_ac " + report::cell_seconds(result.proof.time_limit.slowest_accepted) +
                " s [" + result.proof.time_limit.slowest_accepted_by + "])\n";
     }
