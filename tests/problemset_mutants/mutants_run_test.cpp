@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -86,15 +87,36 @@ TEST(MutantsRun, WeakDataShowsGapsWithInputsThatTellThemApart) {
     EXPECT_NE(format_mutants(p).find(" -> "), std::string::npos);
 }
 
-// The fixture solver sums a zero-padded table: its loop may run one step
-// more over the zero tail and nothing changes.
-TEST(MutantsRun, OneMoreStepOverAnEmptyTailIsPresumedEquivalent) {
-    scratch_folder scratch("problemset-mutants");
-    check_options options = options_for(MUTANTS_FIXTURES, MUTANTS_FIXTURE_BIN, scratch.root / "work");
-    mutants_record record = run_mutants(load_problems(options), options);
-    ASSERT_EQ(record.problems.size(), 1u);
-    const problem_mutants& p = record.problems[0];
-    ASSERT_TRUE(p.errors.empty()) << p.errors[0];
+// The fixture problem measured once for the tests below: its solver sums a
+// zero-padded table, and a guard after the loop is code no valid input
+// reaches.
+class FixpadMutants : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        scratch = std::make_unique<scratch_folder>("problemset-mutants");
+        check_options options = options_for(MUTANTS_FIXTURES, MUTANTS_FIXTURE_BIN, scratch->root / "work");
+        record = std::make_unique<mutants_record>(run_mutants(load_problems(options), options));
+    }
+    static void TearDownTestSuite() {
+        record.reset();
+        scratch.reset();
+    }
+    void SetUp() override {
+        ASSERT_EQ(record->problems.size(), 1u);
+        ASSERT_TRUE(record->problems[0].errors.empty()) << record->problems[0].errors[0];
+    }
+    static const problem_mutants& fixpad() { return record->problems[0]; }
+
+    static std::unique_ptr<scratch_folder> scratch;
+    static std::unique_ptr<mutants_record> record;
+};
+std::unique_ptr<scratch_folder> FixpadMutants::scratch;
+std::unique_ptr<mutants_record> FixpadMutants::record;
+
+// The summing loop may run one step more over the zero tail and nothing
+// changes.
+TEST_F(FixpadMutants, OneMoreStepOverAnEmptyTailIsPresumedEquivalent) {
+    const problem_mutants& p = fixpad();
     EXPECT_FALSE(p.fresh.empty()) << "the survivors were tried on fresh inputs";
 
     size_t summing_loop = 0;
@@ -117,13 +139,8 @@ TEST(MutantsRun, OneMoreStepOverAnEmptyTailIsPresumedEquivalent) {
 // The guard no valid input reaches: its mutants are spared every run, and
 // what the sparing presumes holds: every mutant the runs did not kill, run
 // for real on every input the measure used, answers as the solver does.
-TEST(MutantsRun, AnEditNoInputReachesNeedsNoRunAndIsNoGap) {
-    scratch_folder scratch("problemset-mutants");
-    check_options options = options_for(MUTANTS_FIXTURES, MUTANTS_FIXTURE_BIN, scratch.root / "work");
-    mutants_record record = run_mutants(load_problems(options), options);
-    ASSERT_EQ(record.problems.size(), 1u);
-    const problem_mutants& p = record.problems[0];
-    ASSERT_TRUE(p.errors.empty()) << p.errors[0];
+TEST_F(FixpadMutants, AnEditNoInputReachesNeedsNoRunAndIsNoGap) {
+    const problem_mutants& p = fixpad();
     EXPECT_GT(p.runs_spared, 0u) << format_mutants(p);
     EXPECT_GT(p.runs, 0u);
 
@@ -135,7 +152,7 @@ TEST(MutantsRun, AnEditNoInputReachesNeedsNoRunAndIsNoGap) {
     }
     EXPECT_TRUE(guard_seen) << format_mutants(p);
 
-    fs::path work = scratch.root / "work/mutants/fixpad";
+    fs::path work = scratch->root / "work/mutants/fixpad";
     std::vector<fs::path> inputs;
     for (const char* folder : {"data/sample", "data/secret", "data/fresh"})
         for (const auto& entry : fs::directory_iterator(work / folder))
@@ -144,8 +161,8 @@ TEST(MutantsRun, AnEditNoInputReachesNeedsNoRunAndIsNoGap) {
     for (const auto& r : p.mutants) {
         if (r.fate == mutant_fate::killed || r.fate == mutant_fate::compile_failure) continue;
         for (const auto& input : inputs) {
-            std::string solver = output_of((work / "bin/original").string(), input.string(), scratch.root);
-            std::string mutant = output_of((work / "bin" / mutant_name(r.edit)).string(), input.string(), scratch.root);
+            std::string solver = output_of((work / "bin/original").string(), input.string(), scratch->root);
+            std::string mutant = output_of((work / "bin" / mutant_name(r.edit)).string(), input.string(), scratch->root);
             EXPECT_EQ(solver, mutant) << mutant_name(r.edit) << " " << r.edit.new_text << " on " << input;
         }
     }
