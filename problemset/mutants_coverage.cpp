@@ -61,7 +61,7 @@ std::vector<line_reach> read_gcov_report(const std::string& report, const std::s
         if (lines.size() <= static_cast<size_t>(number)) lines.resize(static_cast<size_t>(number) + 1, line_reach::no_code);
         // "-": no code; "#####" or "=====": code never executed; a count
         // (with "*" when some of the line's blocks did not run): reached.
-        lines[static_cast<size_t>(number)] = count == "-"                      ? line_reach::no_code
+        lines[static_cast<size_t>(number)] = count.empty() || count == "-"     ? line_reach::no_code
                                              : count[0] == '#' || count[0] == '=' ? line_reach::not_reached
                                                                                  : line_reach::reached;
     }
@@ -78,7 +78,7 @@ export_coverage build_coverage_probes(check_context& runs, const std::string& so
     if (compiler.empty() || coverage.gcov.empty()) return coverage;
     size_t workers = static_cast<size_t>(std::max(1, runs.options.jobs));
     std::vector<std::string> probes(workers);
-    std::vector<bool> built(workers, false);
+    std::vector<char> built(workers, 0); // written by the workers at once: not vector<bool>'s shared bits
     parallel_for(workers, runs.options.jobs, [&](size_t w, int) {
         probes[w] = fs::absolute(program_path(runs, probe_name(w))).string();
         run_limits limits;
@@ -88,7 +88,7 @@ export_coverage build_coverage_probes(check_context& runs, const std::string& so
                                       {"", "", probes[w] + ".err"}, limits);
         built[w] = end.exited && end.exit_status == 0;
     });
-    if (std::find(built.begin(), built.end(), false) == built.end()) coverage.probes = std::move(probes);
+    if (std::find(built.begin(), built.end(), 0) == built.end()) coverage.probes = std::move(probes);
     return coverage;
 }
 
