@@ -9,12 +9,14 @@
 #include "mutants.h"
 
 #include "compile.h"
+#include "machine_code.h"
 #include "time_limit.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -79,6 +81,29 @@ void link_into(const std::string& target, const std::string& link) {
     fs::create_directory_symlink(fs::absolute(target), link, ec);
     if (ec) fs::create_symlink(fs::absolute(target), link, ec);
     if (ec) throw std::runtime_error("cannot link " + link + " to " + target + ": " + ec.message());
+}
+
+// For each compiled job, the first earlier job whose executable loads the
+// very same image, if any. Only a hash of each image is kept; the images
+// themselves decide when two hashes meet.
+std::vector<std::optional<size_t>> earlier_same_code(const std::vector<compile_job>& jobs,
+                                                     const std::vector<std::string>& failures) {
+    std::vector<std::optional<size_t>> same(jobs.size());
+    std::map<std::string, std::vector<size_t>> holders;
+    for (size_t j = 0; j < jobs.size(); ++j) {
+        if (!failures[j].empty()) continue;
+        auto image = loaded_image(jobs[j].binary);
+        if (!image) continue;
+        auto& same_hash = holders[hash_hex(*image) + ":" + std::to_string(image->size())];
+        auto first = std::find_if(same_hash.begin(), same_hash.end(),
+                                  [&](size_t earlier) { return loaded_image(jobs[earlier].binary) == image; });
+        if (first == same_hash.end()) {
+            same_hash.push_back(j);
+        } else {
+            same[j] = *first;
+        }
+    }
+    return same;
 }
 
 // The export of the solver, compiled, on every case of the data: each must
@@ -187,6 +212,11 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
         return result;
     }
 
+    // A mutant the compiler turned into the solver's own machine code, or
+    // into an earlier mutant's, behaves as that program on every input: it
+    // is not run, and takes that program's fate at the end.
+    std::vector<std::optional<size_t>> same_code = earlier_same_code(jobs, compiled);
+
     std::vector<std::string> cases = run_original(runs, spec, record.test_cases, result);
     if (!result.errors.empty()) return result;
 
@@ -204,7 +234,7 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
     std::vector<size_t> alive;
     for (size_t i = 0; i < result.mutants.size(); ++i) {
         result.mutants[i].compile_error = compiled[i + 1];
-        if (compiled[i + 1].empty()) alive.push_back(i);
+        if (compiled[i + 1].empty() && !same_code[i + 1]) alive.push_back(i);
     }
     progress_phase(runs.line, spec.slug, "killing mutants", alive.size());
     parallel_for(alive.size(), options.jobs, [&](size_t t, int worker) {
@@ -258,6 +288,23 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
         progress_step(runs.line, name);
     });
     progress_clear(runs.line);
+    for (size_t i = 0; i < result.mutants.size(); ++i) {
+        std::optional<size_t> same = same_code[i + 1];
+        if (!same) continue;
+        mutant_result& r = result.mutants[i];
+        if (*same == 0) {
+            r.fate = mutant_fate::presumed_equivalent;
+            r.same_code_as = "the solver";
+            continue;
+        }
+        const mutant_result& twin = result.mutants[*same - 1];
+        r.fate = twin.fate;
+        r.killed_on = twin.killed_on;
+        r.distinguished_by = twin.distinguished_by;
+        r.difference = twin.difference;
+        r.input_file = twin.input_file;
+        r.same_code_as = mutant_name(twin.edit);
+    }
     result.runs = runs_made;
     result.runs_spared = runs_spared;
     if (options.add_tests) add_gap_tests(data, spec, result);

@@ -42,6 +42,8 @@ struct mutant_result {
     std::string difference;  // gap: the verdict on that input and why
     std::string input_file;  // gap: a copy of that input, WORK/mutants/<slug>/gaps/<mutant>.in
     std::string compile_error;
+    std::string same_code_as; // compiles to the same machine code as this program ("the solver" or an
+                              // earlier mutant): not run, its fate is that program's
 };
 
 struct problem_mutants {

@@ -3,6 +3,7 @@
 #include "html_text.h"
 #include "mutants.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace problemset {
@@ -38,7 +39,8 @@ std::string input_preview(const std::string& content, size_t bytes) {
 }
 
 std::string diff_line(const mutant_result& r) {
-    return r.place + ": " + r.edit.old_text + " -> " + r.edit.new_text + "   [" + mutant_name(r.edit) + " " + r.edit.op + "]";
+    return r.place + ": " + r.edit.old_text + " -> " + r.edit.new_text + "   [" + mutant_name(r.edit) + " " + r.edit.op + "]" +
+           (r.same_code_as.empty() ? "" : "  (same machine code as " + r.same_code_as + ")");
 }
 
 std::string figures(const problem_mutants& p) {
@@ -60,7 +62,13 @@ std::string format_mutants(const problem_mutants& p) {
     out += "  strength " + strength_text(p) + "; " + std::to_string(p.fresh.size()) + " fresh inputs tried (" +
            std::to_string(p.fresh_refused) + " left out); " + fixed(p.seconds, "%.1f") + " s\n";
     out += "  " + std::to_string(p.runs) + " mutant runs, " + std::to_string(p.runs_spared) +
-           " spared where the input never reaches the edit\n\n";
+           " spared where the input never reaches the edit\n";
+    size_t twins = static_cast<size_t>(
+        std::count_if(p.mutants.begin(), p.mutants.end(), [](const mutant_result& r) { return !r.same_code_as.empty(); }));
+    if (twins > 0)
+        out += "  " + std::to_string(twins) +
+               " compile to the machine code of the solver or of an earlier mutant: not run, each has that one's fate\n";
+    out += "\n";
     out += "  operator      mutants  compile  killed  gaps  equivalent\n";
     for (const auto& op : mutation_operators) {
         size_t counts[4] = {0, 0, 0, 0}, total = 0;
@@ -155,7 +163,8 @@ std::string mutants_html(const mutants_record& record) {
                 by = "<code>" + html::escape(f.name) + "</code> " + html::escape(f.origin) + ": " + html::escape(r.difference);
             }
             out += "<tr><td class=\"mono\">" + mutant_name(r.edit) + " " + html::escape(r.edit.op) + "</td><td" +
-                   (r.fate == mutant_fate::gap ? " class=\"gap\"" : "") + ">" + fate_words(r.fate) + "</td><td class=\"mono\">" +
+                   (r.fate == mutant_fate::gap ? " class=\"gap\"" : "") + ">" + fate_words(r.fate) +
+                   (r.same_code_as.empty() ? "" : " (same machine code as " + html::escape(r.same_code_as) + ")") + "</td><td class=\"mono\">" +
                    html::escape(r.place) + ": " + html::escape(r.edit.old_text) + " &rarr; " + html::escape(r.edit.new_text) + "</td><td>" + by +
                    "</td></tr>\n";
         }

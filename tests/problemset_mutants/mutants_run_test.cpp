@@ -136,6 +136,22 @@ TEST_F(FixpadMutants, OneMoreStepOverAnEmptyTailIsPresumedEquivalent) {
     }
 }
 
+// The bound check the compiler drops as a repeat of the one before: each
+// mutant of it compiles to the solver's own machine code and is equivalent
+// without a run (the test below still runs each on every input).
+TEST_F(FixpadMutants, AMutantCompiledToTheSolversOwnCodeIsEquivalent) {
+    const problem_mutants& p = fixpad();
+    size_t repeated_check = 0;
+    for (const auto& r : p.mutants) {
+        if (r.edit.old_text != "if (n > 16) return 1;") continue;
+        ++repeated_check;
+        EXPECT_EQ(r.same_code_as, "the solver") << r.edit.new_text;
+        EXPECT_EQ(r.fate, mutant_fate::presumed_equivalent) << r.edit.new_text;
+    }
+    EXPECT_GE(repeated_check, 3u) << format_mutants(p);
+    EXPECT_NE(format_mutants(p).find("(same machine code as the solver)"), std::string::npos);
+}
+
 // The guard no valid input reaches: its mutants are spared every run, and
 // what the sparing presumes holds: every mutant the runs did not kill, run
 // for real on every input the measure used, answers as the solver does.
