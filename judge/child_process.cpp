@@ -23,7 +23,7 @@ void close_descriptor(int& fd) {
 
 bool make_pipe(int fds[2]) { return ::pipe2(fds, O_CLOEXEC) == 0; }
 
-// All the program's process needs, made before the fork: between fork and
+// All the program's process needs, made before the fork: between vfork and
 // exec only async-signal-safe calls are allowed, so nothing is built there.
 struct launch_plan {
     std::vector<char*> argv;

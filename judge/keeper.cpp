@@ -268,7 +268,12 @@ void watch(pid_t pid, int control) {
         write_record(report, r);
         ::_exit(0);
     }
-    pid_t pid = ::fork();
+    // vfork: the program borrows our memory until its exec instead of getting
+    // a copy of it, which on a busy machine costs several milliseconds per
+    // run. We are suspended until then; program_side and the launch only make
+    // system calls (the descriptor table, the signal handlers and the limits
+    // they change are the program's own) and write nothing of ours.
+    pid_t pid = ::vfork();
     if (pid == 0) {
         ::close(exec_pipe[0]);
         program_side(launch, plan, exec_pipe[1]);

@@ -21,10 +21,11 @@
 
 namespace judge {
 
-// Runs in the program's own process between fork and exec, so only
-// async-signal-safe calls are allowed: set up descriptors and limits, then
-// exec. When it returns (exec failed), errno is reported as the reason the
-// program could not start.
+// Runs in the program's own process between vfork and exec: it shares the
+// keeper's memory until the exec, so only system calls are allowed (no
+// allocation, no writes to anything but its own locals): set up descriptors
+// and limits, then exec. When it returns (exec failed), errno is reported as
+// the reason the program could not start.
 using launch_fn = void (*)(const void* plan);
 
 struct kept_process {

@@ -24,7 +24,7 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-// Everything the child needs, made before the fork: between fork and exec the
+// Everything the child needs, made before the fork: between vfork and exec the
 // child may only make async-signal-safe calls, so no allocation happens there.
 struct child_plan {
     std::vector<char*> argv;
@@ -82,7 +82,7 @@ void put_fd(int fd, int target) {
 }
 
 // In the program's process, under its keeper (which has given it a process
-// group of its own and the default signal handling), between fork and exec.
+// group of its own and the default signal handling), between vfork and exec.
 void launch(const void* data) {
     const child_plan& plan = *static_cast<const child_plan*>(data);
     if (plan.limit_as) ::setrlimit(RLIMIT_AS, &plan.as);
