@@ -84,10 +84,10 @@ rm -rf "$reports" && mkdir -p "$reports"
 # so a report is seen even when a test captured the program's stderr.
 export ASAN_OPTIONS="log_path=$reports/asan:exitcode=86:detect_leaks=1"
 export UBSAN_OPTIONS="log_path=$reports/ubsan:exitcode=86:print_stacktrace=1:halt_on_error=1"
-# Every process of the run maps its zero-filled data in one call just before
-# LeakSanitizer scans it, instead of one page fault per page of it
-# (tests/support/populate_zero_pages.cpp): a sanitized program's exit then
-# costs about a third less. The scan and what it finds do not change.
+# Every process of the run maps its zero-filled data in one call as it
+# starts, so that LeakSanitizer's scan of it at exit takes no page fault per
+# page (tests/support/populate_zero_pages.cpp): a short sanitized program then
+# costs about a quarter less. The scan and what it finds do not change.
 step "ctest (sanitizers)" env LD_PRELOAD="$PWD/build-sanitize/lib/libpopulate_zero_pages.so" \
   ctest --test-dir build-sanitize --no-tests=error --output-on-failure -j "$jobs"
 unset ASAN_OPTIONS UBSAN_OPTIONS
