@@ -44,17 +44,17 @@ bool write_atomic(const std::string& path, std::string_view content) {
     return true;
 }
 
-std::vector<repeated_file> repeated_files(const std::vector<std::string>& paths) {
+std::vector<repeated_file> repeated_files(const std::vector<std::string>& paths, file_reader read) {
     // Per hash and size, the files with distinct bytes that have it: one,
     // unless two different files collide.
     std::map<std::string, std::vector<size_t>> holders;
     std::vector<repeated_file> repeats;
     for (size_t i = 0; i < paths.size(); ++i) {
-        auto bytes = read_whole(paths[i]);
+        auto bytes = read(paths[i]);
         if (!bytes) continue;
         auto& same_hash = holders[hash_hex(*bytes) + ":" + std::to_string(bytes->size())];
         auto first = std::find_if(same_hash.begin(), same_hash.end(),
-                                  [&](size_t earlier) { return read_whole(paths[earlier]) == bytes; });
+                                  [&](size_t earlier) { return read(paths[earlier]) == bytes; });
         if (first == same_hash.end()) {
             same_hash.push_back(i);
         } else {

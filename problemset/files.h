@@ -32,12 +32,14 @@ std::string hash_hex(std::string_view bytes);
 // `paths`: each with the index of the first file holding the same bytes. Only
 // a hash of each file is kept while going through them (test data can be
 // large); the bytes themselves decide when two hashes meet. A file that
-// cannot be read repeats nothing: what reads it names it.
+// cannot be read repeats nothing: what reads it names it. `read` may stand
+// for a part of each file (what of an executable is loaded, say).
 struct repeated_file {
     size_t index;
     size_t first;
 };
-std::vector<repeated_file> repeated_files(const std::vector<std::string>& paths);
+using file_reader = std::optional<std::string> (*)(const std::string& path);
+std::vector<repeated_file> repeated_files(const std::vector<std::string>& paths, file_reader read = read_whole);
 
 // A file made by a program is fresh when its sidecar PATH.key holds the key
 // it was made under. The key is dropped before the file is remade and written

@@ -16,7 +16,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -84,26 +83,36 @@ void link_into(const std::string& target, const std::string& link) {
 }
 
 // For each compiled job, the first earlier job whose executable loads the
-// very same image, if any. Only a hash of each image is kept; the images
-// themselves decide when two hashes meet.
+// very same image, if any.
 std::vector<std::optional<size_t>> earlier_same_code(const std::vector<compile_job>& jobs,
                                                      const std::vector<std::string>& failures) {
+    std::vector<std::string> binaries;
+    for (size_t j = 0; j < jobs.size(); ++j) binaries.push_back(failures[j].empty() ? jobs[j].binary : "");
     std::vector<std::optional<size_t>> same(jobs.size());
-    std::map<std::string, std::vector<size_t>> holders;
-    for (size_t j = 0; j < jobs.size(); ++j) {
-        if (!failures[j].empty()) continue;
-        auto image = loaded_image(jobs[j].binary);
-        if (!image) continue;
-        auto& same_hash = holders[hash_hex(*image) + ":" + std::to_string(image->size())];
-        auto first = std::find_if(same_hash.begin(), same_hash.end(),
-                                  [&](size_t earlier) { return loaded_image(jobs[earlier].binary) == image; });
-        if (first == same_hash.end()) {
-            same_hash.push_back(j);
-        } else {
-            same[j] = *first;
-        }
-    }
+    for (const auto& repeat : repeated_files(binaries, loaded_image)) same[repeat.index] = repeat.first;
     return same;
+}
+
+// Each mutant that compiled to the machine code of the solver (job 0) or of
+// an earlier mutant (job i + 1 is mutant i) takes that program's fate.
+void take_fates_of_same_code(const std::vector<std::optional<size_t>>& same_code, problem_mutants& result) {
+    for (size_t i = 0; i < result.mutants.size(); ++i) {
+        std::optional<size_t> same = same_code[i + 1];
+        if (!same) continue;
+        mutant_result& r = result.mutants[i];
+        if (*same == 0) {
+            r.fate = mutant_fate::presumed_equivalent;
+            r.same_code_as = "the solver";
+            continue;
+        }
+        const mutant_result& twin = result.mutants[*same - 1];
+        r.fate = twin.fate;
+        r.killed_on = twin.killed_on;
+        r.distinguished_by = twin.distinguished_by;
+        r.difference = twin.difference;
+        r.input_file = twin.input_file;
+        r.same_code_as = mutant_name(twin.edit);
+    }
 }
 
 // The export of the solver, compiled, on every case of the data: each must
@@ -288,23 +297,7 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
         progress_step(runs.line, name);
     });
     progress_clear(runs.line);
-    for (size_t i = 0; i < result.mutants.size(); ++i) {
-        std::optional<size_t> same = same_code[i + 1];
-        if (!same) continue;
-        mutant_result& r = result.mutants[i];
-        if (*same == 0) {
-            r.fate = mutant_fate::presumed_equivalent;
-            r.same_code_as = "the solver";
-            continue;
-        }
-        const mutant_result& twin = result.mutants[*same - 1];
-        r.fate = twin.fate;
-        r.killed_on = twin.killed_on;
-        r.distinguished_by = twin.distinguished_by;
-        r.difference = twin.difference;
-        r.input_file = twin.input_file;
-        r.same_code_as = mutant_name(twin.edit);
-    }
+    take_fates_of_same_code(same_code, result);
     result.runs = runs_made;
     result.runs_spared = runs_spared;
     if (options.add_tests) add_gap_tests(data, spec, result);
