@@ -5,6 +5,7 @@
 // written package, and the check's report linking the pages.
 #include "html_text.h"
 #include "problem_spec.h"
+#include "report_cells.h"
 #include "results.h"
 #include "statement.h"
 #include "statement_scratch.h"
@@ -34,6 +35,14 @@ std::vector<real_problem> real_problems() {
         problems.push_back(problem);
     }
     return problems;
+}
+
+// The time limit a page shows before any package is written: the one the
+// problem's own problem.yaml sets, else none yet.
+std::string unpackaged_limit(const real_problem& problem) {
+    if (!problem.spec.time_limit) return "not yet inferred";
+    const double seconds = *problem.spec.time_limit;
+    return problemset::report::plain_number(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 // The pages of the real set, written once per test program.
@@ -153,8 +162,10 @@ TEST(RealStatementPages, BodyIsConvertedWholeUnderTheNameAndLimits) {
         EXPECT_NE(page.find("<h1>" + escape(problem.spec.name) + "</h1>"), std::string::npos);
         EXPECT_NE(page.find("<th>Memory limit</th><td>" + std::to_string(problem.spec.memory_mib) + " MiB</td>"),
                   std::string::npos);
-        // No package in this work folder: the page says so instead of guessing.
-        EXPECT_NE(page.find("<th>Time limit</th><td class=\"unknown\">not yet inferred"), std::string::npos);
+        // No package in this work folder: the page shows the limit the problem
+        // sets, or says there is none yet instead of guessing.
+        const std::string cell = problem.spec.time_limit ? "<td>" : "<td class=\"unknown\">";
+        EXPECT_NE(page.find("<th>Time limit</th>" + cell + unpackaged_limit(problem)), std::string::npos);
 
         const size_t start = page.find("<section class=\"body\">");
         ASSERT_NE(start, std::string::npos);
@@ -173,8 +184,8 @@ TEST(RealStatementPages, BodyIsConvertedWholeUnderTheNameAndLimits) {
 TEST(RealStatementPages, IndexLinksEveryProblemWithItsLimits) {
     const std::string index = read(real_pages().statements / "index.html");
     for (const real_problem& problem : real_problems()) {
-        EXPECT_NE(index.find("<a href=\"" + problem.slug + ".html\">" + escape(problem.spec.name) + "</a></td><td>"
-                             "not yet inferred</td><td>" + std::to_string(problem.spec.memory_mib) + " MiB</td>"),
+        EXPECT_NE(index.find("<a href=\"" + problem.slug + ".html\">" + escape(problem.spec.name) + "</a></td><td>" +
+                             unpackaged_limit(problem) + "</td><td>" + std::to_string(problem.spec.memory_mib) + " MiB</td>"),
                   std::string::npos)
             << problem.slug << "\n" << index;
     }
