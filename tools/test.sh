@@ -64,7 +64,11 @@ command -v ninja >/dev/null && export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}
 export PROBLEMSET_COMPILE_CACHE="$PWD/build/compile-cache"
 step "configure" cmake -S . -B build -DHEW_WERROR=ON
 step "build" cmake --build build -j "$jobs"
-step "ctest" ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
+# One test more than cores: the plain suites spend part of their time waiting
+# (on wall-clock limits of programs that hang, on pipes), and the extra test
+# keeps both cores busy then (measured: 168 s at 2, 144 s at 3, 158 s at 4).
+# The sanitized suites below are busy throughout and run one per core.
+step "ctest" ctest --test-dir build --no-tests=error --output-on-failure -j "$((jobs + 1))"
 # The problem set itself is proven on every change: every test valid, every
 # solver's expected verdicts held, a time limit inferred for every problem.
 step "problemset check" ./build/bin/problemset check
