@@ -2,6 +2,7 @@
 // every program it mentions must be right, or the check stops here.
 #include "files.h"
 #include "problem_spec.h"
+#include "text_lines.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,13 +21,6 @@ namespace problemset {
 }
 
 namespace {
-
-std::string trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return "";
-    size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
 
 // The files of data/<kind>/: NAME.in, with the extensions allowed beside it.
 std::vector<std::string> read_cases(const fs::path& dir, const std::string& shown, bool answers_needed,
@@ -68,7 +62,7 @@ void load_tests_txt(const std::string& text, const std::string& shown, problem_s
         decl.line = number;
         size_t hash = line.find('#');
         if (hash != std::string::npos) {
-            decl.description = trim(line.substr(hash + 1));
+            decl.description = trimmed(std::string_view(line).substr(hash + 1));
             line = line.substr(0, hash);
         }
         std::istringstream words(line);

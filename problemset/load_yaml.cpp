@@ -1,6 +1,7 @@
 // problem.yaml and submissions.yaml, read strictly: unknown keys, wrong types
 // and missing required keys are errors naming the file and the line.
 #include "problem_spec.h"
+#include "text_lines.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -98,10 +99,7 @@ std::string comment_above(const std::vector<std::string>& lines, int line) {
     std::string text = lines[line - 2];
     size_t start = text.find_first_not_of(" \t");
     if (start == std::string::npos || text[start] != '#') return "";
-    text = text.substr(start + 1);
-    size_t a = text.find_first_not_of(" \t");
-    size_t b = text.find_last_not_of(" \t\r");
-    return a == std::string::npos ? "" : text.substr(a, b - a + 1);
+    return trimmed(std::string_view(text).substr(start + 1));
 }
 
 std::vector<verdict> verdict_list(const YAML::Node& node, const std::string& shown, const std::string& key) {

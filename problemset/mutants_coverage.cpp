@@ -12,6 +12,7 @@
 // the lines that execute it: a struct member filled by aggregate
 // initialisation never runs its own line).
 #include "mutants.h"
+#include "text_lines.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -29,12 +30,6 @@ std::string probe_name(size_t worker) { return "coverage_probe_" + std::to_strin
 // after the binary and the source, beside the binary.
 std::string counts_file(const export_coverage& coverage, size_t worker) {
     return coverage.probes[worker] + "-" + fs::path(coverage.source).stem().string() + ".gcda";
-}
-
-std::string trimmed(std::string text) {
-    size_t from = text.find_first_not_of(' ');
-    size_t to = text.find_last_not_of(' ');
-    return from == std::string::npos ? "" : text.substr(from, to - from + 1);
 }
 
 // gcov's text report of the source, one "COUNT:LINE:TEXT" line per source

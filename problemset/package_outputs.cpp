@@ -5,6 +5,7 @@
 #include "judging.h"
 #include "package.h"
 #include "process.h"
+#include "text_lines.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -16,13 +17,6 @@ namespace fs = std::filesystem;
 namespace problemset {
 
 namespace {
-
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 std::vector<std::string> split_words(const std::string& line) {
     std::vector<std::string> words;

@@ -5,6 +5,7 @@
 // pandoc's to read.
 #include "files.h"
 #include "statement.h"
+#include "text_lines.h"
 
 #include <algorithm>
 #include <sstream>
@@ -12,19 +13,6 @@
 namespace problemset {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // The line without its comment: from the first '%' that no backslash escapes.
 std::string without_comment(const std::string& line) {

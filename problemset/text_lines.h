@@ -1,0 +1,29 @@
+// Plain text helpers the readers of line-based files share (tests.txt,
+// statements, gcov reports, answers).
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace problemset {
+
+// TEXT without the spaces, tabs and carriage returns at either end.
+inline std::string trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+}
+
+// The lines of TEXT, without their line feeds; a final line feed ends the
+// last line rather than starting an empty one.
+inline std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+} // namespace problemset
