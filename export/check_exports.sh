@@ -33,11 +33,17 @@ for p in "${programs[@]}"; do
   "$bin/single_source" "$p" -o "$work/src/$p.cpp" || fail "export of $p"
 done
 
-# Two compilers at a time: the machine's two cores are shared.
+# Two compilers at a time: the machine's two cores are shared. Each runs with
+# the build's huge-page preload when the build made one
+# (tools/compiler_huge_pages.cpp): the same binaries, in less time.
 echo "compiling each export alone"
 export flags_text="${flags[*]}"
+export compiler_env=""
+if [ -f "$build/lib/libcompiler_huge_pages.so" ] && [[ "$build" != *[\ :]* ]]; then
+  compiler_env="LD_PRELOAD=$build/lib/libcompiler_huge_pages.so GLIBC_TUNABLES=glibc.malloc.hugetlb=1"
+fi
 printf '%s\n' "${programs[@]}" |
-  xargs -P 2 -I{} bash -c 'flags=($flags_text); g++ "${flags[@]}" "$0/src/{}.cpp" -o "$0/bin/{}" 2> "$0/bin/{}.log" || echo "{}"' "$work" \
+  xargs -P 2 -I{} bash -c 'flags=($flags_text); env $compiler_env g++ "${flags[@]}" "$0/src/{}.cpp" -o "$0/bin/{}" 2> "$0/bin/{}.log" || echo "{}"' "$work" \
   > "$work/compile_failures"
 while read -r p; do
   cat "$work/bin/$p.log" >&2

@@ -64,6 +64,23 @@ std::string replace_all(std::string text, const std::string& from, const std::st
     return text;
 }
 
+// What runs the compiler: the huge-page preload the build made
+// (tools/compiler_huge_pages.cpp, in the lib folder beside this program's
+// bin folder) and glibc's huge-page setting, through env, when that library
+// is there; nothing otherwise. The compiler's output is the same either way,
+// in less time.
+std::vector<std::string> compiler_environment() {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    fs::path library = self.parent_path().parent_path() / "lib" / "libcompiler_huge_pages.so";
+    std::string env = find_in_path("env");
+    // LD_PRELOAD splits its list at spaces and colons.
+    if (env.empty() || !fs::is_regular_file(library, ec) || library.string().find_first_of(" :") != std::string::npos)
+        return {};
+    return {env, "LD_PRELOAD=" + library.string(), "GLIBC_TUNABLES=glibc.malloc.hugetlb=1"};
+}
+
 // "g++ FLAGS SOURCE: ", the head of a failed compile's complaint.
 std::string complaint_header(const compile_job& job) {
     return "g++ " + flags_text(job.flags) + " " + job.source + ": ";
@@ -110,6 +127,7 @@ std::vector<std::string> compile_programs(check_context& context, const std::str
     std::string compiler = find_in_path("g++");
     if (compiler.empty()) return std::vector<std::string>(jobs.size(), "no g++ on the PATH");
     const std::string identity = compiler_identity(compiler);
+    const std::vector<std::string> environment = compiler_environment();
     std::vector<std::string> failures(jobs.size());
     progress_phase(context.line, slug, "compiling", jobs.size());
     fs::create_directories(cache);
@@ -141,7 +159,8 @@ std::vector<std::string> compile_programs(check_context& context, const std::str
         limits.cpu_seconds = 600;
         limits.wall_seconds = 900;
         limits.output_bytes = 1ull << 30;
-        std::vector<std::string> argv{compiler};
+        std::vector<std::string> argv = environment;
+        argv.push_back(compiler);
         argv.insert(argv.end(), job.flags.begin(), job.flags.end());
         argv.insert(argv.end(), {"-o", job.binary, job.source});
         process_end end = run_process(argv, {"", "", err}, limits);

@@ -87,4 +87,40 @@ TEST_F(CompileCache, ACachedFailureNamesTheSourceCompiledNow) {
         << "the cached complaint names the first folder:\n" << complaints[1];
 }
 
+// The build's compilers, and `problemset`'s, run with a huge-page preload
+// (tools/compiler_huge_pages.cpp) that must only make them faster: a program
+// compiled through compile_programs, which uses it, is the same byte for
+// byte as the one the bare compiler writes, and the compiler says nothing
+// about the preload (a library the loader refuses would be named on every
+// compile's standard error).
+TEST_F(CompileCache, TheHugePagePreloadLeavesTheBinaryAsItIs) {
+    const fs::path library = fs::path(HEW_BIN_DIR).parent_path() / "lib" / "libcompiler_huge_pages.so";
+    if (!HUGE_PAGES_EXPECTED) GTEST_SKIP() << "configured with -DHEW_HUGE_PAGES=OFF";
+    ASSERT_TRUE(fs::is_regular_file(library)) << library << " was not built at configure time";
+
+    const std::string source = (s.root / "main.cpp").string();
+    write_atomic(source, "#include <iostream>\n#include <map>\n#include <string>\n"
+                         "int main() { std::map<std::string, int> m{{\"a\", 1}}; std::cout << m.size() << '\\n'; }\n");
+    const std::string preloaded = (s.root / "preloaded").string();
+    ASSERT_EQ(compile_programs(context, "t", {{source, preloaded}}, (s.root / "cache").string())[0], "");
+
+    const std::string bare = (s.root / "bare").string(), bare_err = (s.root / "bare.err").string();
+    std::vector<std::string> argv{find_in_path("env"), "-u", "LD_PRELOAD", "-u", "GLIBC_TUNABLES", find_in_path("g++")};
+    argv.insert(argv.end(), contest_flags.begin(), contest_flags.end());
+    argv.insert(argv.end(), {"-o", bare, source});
+    process_end end = run_process(argv, {"", "", bare_err}, run_limits{});
+    ASSERT_TRUE(end.exited && end.exit_status == 0) << read_whole(bare_err).value_or("");
+    EXPECT_EQ(read_whole(preloaded), read_whole(bare)) << "the preload changed what the compiler wrote";
+
+    const std::string err = (s.root / "preloaded.err").string();
+    argv = {find_in_path("env"), "LD_PRELOAD=" + library.string(), "GLIBC_TUNABLES=glibc.malloc.hugetlb=1",
+            find_in_path("g++")};
+    argv.insert(argv.end(), contest_flags.begin(), contest_flags.end());
+    argv.insert(argv.end(), {"-o", (s.root / "again").string(), source});
+    end = run_process(argv, {"", "", err}, run_limits{});
+    EXPECT_TRUE(end.exited && end.exit_status == 0);
+    EXPECT_EQ(read_whole(err).value_or("?"), "") << "the compiler complained with the preload";
+    EXPECT_EQ(read_whole((s.root / "again").string()), read_whole(bare));
+}
+
 } // namespace
