@@ -33,22 +33,22 @@ for p in "${programs[@]}"; do
   "$bin/single_source" "$p" -o "$work/src/$p.cpp" || fail "export of $p"
 done
 
-# Two compilers at a time: the machine's two cores are shared. Each runs with
-# the build's huge-page preload when the build made one
-# (tools/compiler_huge_pages.cpp): the same binaries, in less time.
+# Compiled by `problemset compile`: the contest build plus the warning
+# flags, two at a time (the machine's two cores are shared), through the
+# compile cache the packages use. A program compiled here is compiled once:
+# the packages written next hold the same single files and take these
+# binaries (warning options do not change the code; the cache keeps each
+# compile under its flags with and without them).
 echo "compiling each export alone"
-export flags_text="${flags[*]}"
-export compiler_env=""
-if [ -f "$build/lib/libcompiler_huge_pages.so" ] && [[ "$build" != *[\ :]* ]]; then
-  compiler_env="LD_PRELOAD=$build/lib/libcompiler_huge_pages.so GLIBC_TUNABLES=glibc.malloc.hugetlb=1"
+warning_flags=()
+for f in "${flags[@]}"; do
+  case "$f" in -W*) warning_flags+=(--flag "$f") ;; esac
+done
+if ! "$bin/problemset" compile --jobs 2 --out "$work/bin" "${warning_flags[@]}" "$work"/src/*.cpp \
+    2> "$work/compile_failures"; then
+  cat "$work/compile_failures" >&2
+  fail "compiling the exports (each failure above)"
 fi
-printf '%s\n' "${programs[@]}" |
-  xargs -P 2 -I{} bash -c 'flags=($flags_text); env $compiler_env g++ "${flags[@]}" "$0/src/{}.cpp" -o "$0/bin/{}" 2> "$0/bin/{}.log" || echo "{}"' "$work" \
-  > "$work/compile_failures"
-while read -r p; do
-  cat "$work/bin/$p.log" >&2
-  fail "compiling the export of $p"
-done < "$work/compile_failures"
 
 have() { [ -x "$work/bin/$1" ] && [ -x "$bin/$1" ]; }
 

@@ -33,6 +33,9 @@ struct check_options {
     std::string solver;                // mutants: the submission mutated (empty: the main solver)
     size_t max_mutants = 0;            // mutants: a fixed sample of at most this many (0: all)
     bool add_tests = false;            // mutants: write each gap's input into the problem folder
+    // `problemset compile SOURCE... --out DIR`: compiles single files (problems holds their paths).
+    bool compile = false;
+    std::vector<std::string> compile_flags; // compile: options after the contest build's own
 };
 
 // Parses the words after the program name ("check ...", "package ...", "statement ..."). Throws input_error

@@ -117,6 +117,16 @@ std::vector<std::string> flags_including(const std::string& header) {
     return flags;
 }
 
+std::vector<std::string> without_warning_options(const std::vector<std::string>& flags) {
+    std::vector<std::string> kept;
+    for (const auto& f : flags) {
+        bool warning = f.rfind("-W", 0) == 0 && f.rfind("-Wl,", 0) != 0 && f.rfind("-Wa,", 0) != 0 &&
+                       f.rfind("-Wp,", 0) != 0;
+        if (!warning) kept.push_back(f);
+    }
+    return kept;
+}
+
 std::string compile_cache(const std::string& work_dir) {
     if (const char* shared = std::getenv("PROBLEMSET_COMPILE_CACHE"); shared && *shared) return shared;
     return (fs::path(work_dir) / "package-check" / "compiled").string();
@@ -135,8 +145,12 @@ std::vector<std::string> compile_programs(check_context& context, const std::str
         const compile_job& job = jobs[i];
         fs::create_directories(fs::path(job.binary).parent_path());
         auto source = read_whole(job.source);
-        std::string cached = cache + "/" + hash_hex(identity + "\n" + flags_key(job.flags) + "\n" + source.value_or("")) +
-                             "-" + std::to_string(source ? source->size() : 0);
+        auto cache_entry = [&](const std::vector<std::string>& flags) {
+            return cache + "/" + hash_hex(identity + "\n" + flags_key(flags) + "\n" + source.value_or("")) + "-" +
+                   std::to_string(source ? source->size() : 0);
+        };
+        const std::string cached = cache_entry(job.flags);
+        const std::vector<std::string> code_flags = without_warning_options(job.flags);
         std::error_code ec;
         fs::remove(job.binary, ec);
         if (source && fs::is_regular_file(cached, ec)) {
@@ -171,10 +185,14 @@ std::vector<std::string> compile_programs(check_context& context, const std::str
                 write_atomic(cached + ".failed", replace_all(complaint, job.source, source_placeholder));
         } else if (source) {
             // Unique per process: another command may share the cache.
-            std::string part = cached + ".part" + std::to_string(::getpid()) + "-" + std::to_string(i);
-            fs::copy_file(job.binary, part, fs::copy_options::overwrite_existing, ec);
-            if (!ec) fs::rename(part, cached, ec);
-            if (ec) fs::remove(part, ec);
+            std::vector<std::string> entries{cached};
+            if (code_flags != job.flags) entries.push_back(cache_entry(code_flags));
+            for (const auto& entry : entries) {
+                std::string part = entry + ".part" + std::to_string(::getpid()) + "-" + std::to_string(i);
+                fs::copy_file(job.binary, part, fs::copy_options::overwrite_existing, ec);
+                if (!ec) fs::rename(part, entry, ec);
+                if (ec) fs::remove(part, ec);
+            }
         }
         std::remove(err.c_str());
         progress_step(context.line, job.source);

@@ -37,6 +37,14 @@ compile_job precompiled_header_job(const std::string& header);
 // includes, which the source then includes again as no-ops.
 std::vector<std::string> flags_including(const std::string& header);
 
+// The flags without their warning options (-W..., but not the -Wl, -Wa and
+// -Wp pass-throughs): those change what the compiler says, never the code it
+// writes. A program compiled with them is cached as compiled without them
+// too, so that the export check's compiles (warnings as errors) serve the
+// packages' (none), while a compile with warnings is never served by one
+// that did not look for them.
+std::vector<std::string> without_warning_options(const std::vector<std::string>& flags);
+
 // WORK/package-check/compiled: the cache every compile of the command shares;
 // the folder named by PROBLEMSET_COMPILE_CACHE instead when that is set, so
 // that runs in other work folders (the test command's two build trees run

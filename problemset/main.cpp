@@ -4,7 +4,9 @@
 // problemset check --package proves one written package on its own.
 // problemset statement writes the statements as a contestant reads them.
 // problemset mutants measures how strong each problem's test data is.
+// problemset compile compiles single files as the packages' programs are.
 #include "check.h"
+#include "compile.h"
 #include "files.h"
 #include "mutants.h"
 #include "process.h"
@@ -86,6 +88,34 @@ int mutants_command(const std::vector<problem_spec>& problems, check_options opt
     return measured ? 0 : 1;
 }
 
+// Each source to OUT/<its name without .cpp>, with the contest build's flags
+// and the ones given; every failure's complaint on standard error.
+int compile_command(const check_options& options) {
+    std::vector<compile_job> jobs;
+    for (const auto& source : options.problems) {
+        compile_job job{std::filesystem::absolute(source).string(),
+                        (std::filesystem::path(options.out_dir) / std::filesystem::path(source).stem()).string()};
+        job.flags.insert(job.flags.end(), options.compile_flags.begin(), options.compile_flags.end());
+        jobs.push_back(std::move(job));
+    }
+    std::vector<std::string> failures;
+    try {
+        std::filesystem::create_directories(options.out_dir);
+        check_context context(options);
+        failures = compile_programs(context, "compile", jobs, compile_cache(options.work_dir));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "problemset: compiling failed: %s\n", e.what());
+        return 1;
+    }
+    bool all = true;
+    for (const auto& failure : failures) {
+        if (failure.empty()) continue;
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        all = false;
+    }
+    return all ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +144,7 @@ int main(int argc, char** argv) {
     }
     if (!options.package_dir.empty()) return check_package_command(options);
     if (options.statement) return statement_command(options);
+    if (options.compile) return compile_command(options);
     try {
         problems = load_problems(options);
     } catch (const input_error& e) {

@@ -34,18 +34,23 @@ const char* const usage_text =
     "  --max N          at most N mutants per problem, a sample with a fixed seed (default: all)\n"
     "  --add            write each gap's distinguishing input into the problem folder as a test\n"
     "  --html FILE      where its HTML report goes (default: WORK/mutants.html)\n"
+    "       problemset compile SOURCE... --out DIR [--flag OPTION]... [--jobs N] [--work DIR]\n"
+    "  compiles each single-file SOURCE alone as a contest system does (g++ -std=c++20 -O2), in\n"
+    "  parallel, through the compile cache the packages use: DIR/<name> from <name>.cpp\n"
+    "  --flag OPTION    one more compiler option, such as -Wall or -Werror\n"
     "       problemset --help  shows this text\n"
     "exit status: 0 all passed, 1 something failed, 2 bad input (nothing run)\n";
 
 check_options parse_command_line(const std::vector<std::string>& words, const check_options& defaults) {
     check_options options = defaults;
     if (words.empty() || (words[0] != "check" && words[0] != "package" && words[0] != "statement" &&
-                          words[0] != "mutants"))
+                          words[0] != "mutants" && words[0] != "compile"))
         throw input_error{words.empty() ? "no command given" : "unknown command '" + words[0] + "'"};
     options.package = words[0] == "package";
     options.statement = words[0] == "statement";
     options.mutants = words[0] == "mutants";
-    const bool check = !options.package && !options.statement && !options.mutants;
+    options.compile = words[0] == "compile";
+    const bool check = !options.package && !options.statement && !options.mutants && !options.compile;
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
         auto value = [&]() -> const std::string& {
@@ -80,6 +85,8 @@ check_options parse_command_line(const std::vector<std::string>& words, const ch
             long n = std::strtol(text.c_str(), &end, 10);
             if (*end != '\0' || n < 1) throw input_error{"--max needs a positive number, not '" + text + "'"};
             options.max_mutants = static_cast<size_t>(n);
+        } else if (word == "--flag" && options.compile) {
+            options.compile_flags.push_back(value());
         } else if (word == "--add" && options.mutants) {
             options.add_tests = true;
         } else if (word == "--package" && check) {
@@ -96,6 +103,8 @@ check_options parse_command_line(const std::vector<std::string>& words, const ch
     }
     if (!options.package_dir.empty() && !options.problems.empty())
         throw input_error{"check --package takes no problem names: the package is the problem"};
+    if (options.compile && (options.problems.empty() || options.out_dir.empty()))
+        throw input_error{"compile needs the sources and --out DIR"};
     return options;
 }
 

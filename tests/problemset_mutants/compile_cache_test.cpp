@@ -87,6 +87,55 @@ TEST_F(CompileCache, ACachedFailureNamesTheSourceCompiledNow) {
         << "the cached complaint names the first folder:\n" << complaints[1];
 }
 
+// Warning options change what the compiler says, not what it writes: a
+// program compiled with them serves the same compile without them (the
+// export check's compiles serve the packages'), but one compiled without them
+// never serves a compile that asks for them, which must still fail on a
+// warning made an error.
+TEST_F(CompileCache, ACompileWithWarningsServesOneWithoutThemNeverTheReverse) {
+    const std::string cache = (s.root / "cache").string();
+    const std::vector<std::string> strict = {"-std=c++20", "-O2", "-Wall", "-Wextra", "-Werror"};
+    fs::create_directories(s.root / "out");
+
+    const std::string clean = (s.root / "clean.cpp").string();
+    write_atomic(clean, "int main() { return 0; }\n");
+    ASSERT_EQ(compile_programs(context, "t", {{clean, (s.root / "out/strict").string(), strict}}, cache)[0], "");
+    EXPECT_EQ(cached_binaries(fs::path(cache)), 2u) << "kept under both keys";
+    ASSERT_EQ(compile_programs(context, "t", {{clean, (s.root / "out/plain").string()}}, cache)[0], "");
+    EXPECT_EQ(cached_binaries(fs::path(cache)), 2u) << "the compile without warnings must come from the cache";
+    EXPECT_EQ(read_whole((s.root / "out/plain").string()), read_whole((s.root / "out/strict").string()));
+
+    const std::string unused = (s.root / "unused.cpp").string();
+    write_atomic(unused, "int main() { int never_read = 3; return 0; }\n");
+    ASSERT_EQ(compile_programs(context, "t", {{unused, (s.root / "out/unused-plain").string()}}, cache)[0], "");
+    std::string complaint = compile_programs(context, "t", {{unused, (s.root / "out/unused-strict").string(), strict}}, cache)[0];
+    EXPECT_NE(complaint.find("never_read"), std::string::npos) << "served from the cache: " << complaint;
+}
+
+// `problemset compile`: every source to OUT/<name>, each failure named on
+// standard error with exit status 1; without sources or --out, status 2.
+TEST_F(CompileCache, TheCompileCommandBuildsEachSourceAndNamesEachFailure) {
+    write_atomic((s.root / "seven.cpp").string(), "#include <cstdio>\nint main() { std::printf(\"7\\n\"); }\n");
+    write_atomic((s.root / "unused.cpp").string(), "int main() { int never_read = 3; return 0; }\n");
+    const std::string problemset = std::string(BIN_DIR) + "/problemset";
+    const std::string out = (s.root / "out").string(), err = (s.root / "err").string();
+    process_end end = run_process({problemset, "compile", (s.root / "seven.cpp").string(), (s.root / "unused.cpp").string(),
+                                   "--out", out, "--flag", "-Wall", "--flag", "-Werror", "--work", (s.root / "work").string()},
+                                  {"", "", err}, run_limits{});
+    EXPECT_TRUE(end.exited && end.exit_status == 1) << describe_end(end);
+    std::string complaints = read_whole(err).value_or("");
+    EXPECT_NE(complaints.find("unused.cpp"), std::string::npos) << complaints;
+    EXPECT_NE(complaints.find("never_read"), std::string::npos) << complaints;
+    EXPECT_FALSE(fs::exists(s.root / "out/unused"));
+    const std::string printed = (s.root / "printed").string();
+    end = run_process({out + "/seven"}, {"", printed, ""}, run_limits{});
+    EXPECT_EQ(read_whole(printed), "7\n");
+
+    end = run_process({problemset, "compile", (s.root / "seven.cpp").string()}, {"", "", err}, run_limits{});
+    EXPECT_TRUE(end.exited && end.exit_status == 2) << describe_end(end);
+    EXPECT_NE(read_whole(err).value_or("").find("--out"), std::string::npos);
+}
+
 // The build's compilers, and `problemset`'s, run with a huge-page preload
 // (tools/compiler_huge_pages.cpp) that must only make them faster: a program
 // compiled through compile_programs, which uses it, is the same byte for
