@@ -104,7 +104,11 @@ std::string judge_message_of(check_context& context, const problem_spec& spec, c
 
 // Runs every submission again, built with trapping_flags, and names each
 // whose verdict on some case differs from the plain build's. Time-outs are
-// left out: the checks make a program slower, and speed is not the point.
+// left out: the checks make a program slower, and speed is not the point. So
+// a case the plain build ran out of time on is not run again (its verdict
+// there would be left out anyway, after a run as long as the cap), and a
+// trapping run over the limit is no difference either. Each run gets the
+// CPU cap its plain run had in the check's two phases.
 void check_undefined_behaviour(check_context& context, const problem_spec& spec, const std::string& package,
                                const std::string& cache, problem_record& record) {
     std::vector<compile_job> jobs;
@@ -116,26 +120,52 @@ void check_undefined_behaviour(check_context& context, const problem_spec& spec,
     }
     std::vector<std::string> failures = compile_all(context, spec.slug, jobs, cache);
     for (auto& failure : failures) record.errors.push_back(std::move(failure));
-    if (!failures.empty()) return;
-    trapping.time_limit = record.time_limit.limit;
-    problem_record again;
-    again.test_cases = record.test_cases;
-    run_submissions(context, trapping, again);
-    for (size_t s = 0; s < record.submissions.size() && s < again.submissions.size(); ++s) {
-        const auto& plain = record.submissions[s].runs;
-        const auto& checked = again.submissions[s].runs;
-        for (size_t c = 0; c < plain.size() && c < checked.size(); ++c) {
-            if (plain[c].result == checked[c].result || plain[c].result == verdict::TLE ||
-                checked[c].result == verdict::TLE)
-                continue;
-            record.errors.push_back(spec.submissions[s].program + ": " + verdict_word(plain[c].result) + " on " +
-                                    plain[c].test_case + ", but " + verdict_word(checked[c].result) +
-                                    " when built with " + flags_text(trapping_flags) +
-                                    (checked[c].reason.empty() ? "" : " (" + checked[c].reason + ")") +
-                                    ": it relies on behaviour the language leaves undefined, so its verdict "
-                                    "depends on the compiler and its flags");
-            break;
-        }
+    if (!failures.empty() || !record.time_limit.limit) return;
+    const double limit = *record.time_limit.limit;
+
+    struct pair_run {
+        size_t submission, test_case;
+        run_record checked;
+    };
+    std::vector<pair_run> pairs;
+    for (size_t s = 0; s < record.submissions.size() && s < trapping.submissions.size(); ++s)
+        for (size_t c = 0; c < record.submissions[s].runs.size() && c < record.test_cases.size(); ++c)
+            if (record.submissions[s].runs[c].result != verdict::TLE) pairs.push_back({s, c, {}});
+    // Larger inputs first, as in the check: the slow runs start early.
+    std::vector<uintmax_t> case_size(record.test_cases.size());
+    for (size_t c = 0; c < case_size.size(); ++c) {
+        std::error_code ec;
+        case_size[c] = fs::file_size(case_base(context, spec, record.test_cases[c]) + ".in", ec);
+    }
+    std::vector<size_t> order(pairs.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return case_size[pairs[a].test_case] > case_size[pairs[b].test_case];
+    });
+    progress_phase(context.line, spec.slug, "running the trapping builds", pairs.size());
+    parallel_for(pairs.size(), context.options.jobs, [&](size_t t, int worker) {
+        pair_run& p = pairs[order[t]];
+        const auto& sub = trapping.submissions[p.submission];
+        double cap = may_time_out(sub.expected) ? limit * spec.time_limit_to_tle : std::max(10.0, limit);
+        p.checked = run_on_case(context, trapping, sub.program, record.test_cases[p.test_case], cap, worker).record;
+        progress_step(context.line, sub.program + " on " + record.test_cases[p.test_case]);
+    });
+    progress_clear(context.line);
+
+    std::vector<bool> named(record.submissions.size(), false);
+    for (const pair_run& p : pairs) {
+        const run_record& plain = record.submissions[p.submission].runs[p.test_case];
+        const run_record& checked = p.checked;
+        if (named[p.submission] || plain.result == checked.result || checked.result == verdict::TLE ||
+            checked.cpu_seconds > limit)
+            continue;
+        named[p.submission] = true;
+        record.errors.push_back(spec.submissions[p.submission].program + ": " + verdict_word(plain.result) + " on " +
+                                plain.test_case + ", but " + verdict_word(checked.result) + " when built with " +
+                                flags_text(trapping_flags) +
+                                (checked.reason.empty() ? "" : " (" + checked.reason + ")") +
+                                ": it relies on behaviour the language leaves undefined, so its verdict "
+                                "depends on the compiler and its flags");
     }
 }
 
