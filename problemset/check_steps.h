@@ -10,6 +10,7 @@
 #include "process.h"
 #include "progress.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +84,16 @@ struct run_outcome {
 };
 run_outcome run_on_case(check_context& context, const problem_spec& spec, const std::string& program,
                         const std::string& test_case, double cap, int worker);
+
+// The size of each case's input (0 when it cannot be read): runs start with
+// the larger inputs, which tend to be the slow ones.
+std::vector<uintmax_t> input_sizes(check_context& context, const problem_spec& spec,
+                                   const std::vector<std::string>& cases);
+
+// The CPU cap a submission's run had, once the time limit is LIMIT, in the
+// two phases of run_submissions: a submission that may time out runs under
+// LIMIT x time_limit_to_tle, any other under the first phase's generous cap.
+double run_cap(const problem_spec& spec, const expectation& expected, double limit);
 
 // Runs the submissions in the two phases of the time-limit inference, fills
 // the time limit, the final verdicts and the expectations.

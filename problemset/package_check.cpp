@@ -132,11 +132,7 @@ void check_undefined_behaviour(check_context& context, const problem_spec& spec,
         for (size_t c = 0; c < record.submissions[s].runs.size() && c < record.test_cases.size(); ++c)
             if (record.submissions[s].runs[c].result != verdict::TLE) pairs.push_back({s, c, {}});
     // Larger inputs first, as in the check: the slow runs start early.
-    std::vector<uintmax_t> case_size(record.test_cases.size());
-    for (size_t c = 0; c < case_size.size(); ++c) {
-        std::error_code ec;
-        case_size[c] = fs::file_size(case_base(context, spec, record.test_cases[c]) + ".in", ec);
-    }
+    const std::vector<uintmax_t> case_size = input_sizes(context, spec, record.test_cases);
     std::vector<size_t> order(pairs.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -146,8 +142,8 @@ void check_undefined_behaviour(check_context& context, const problem_spec& spec,
     parallel_for(pairs.size(), context.options.jobs, [&](size_t t, int worker) {
         pair_run& p = pairs[order[t]];
         const auto& sub = trapping.submissions[p.submission];
-        double cap = may_time_out(sub.expected) ? limit * spec.time_limit_to_tle : std::max(10.0, limit);
-        p.checked = run_on_case(context, trapping, sub.program, record.test_cases[p.test_case], cap, worker).record;
+        p.checked = run_on_case(context, trapping, sub.program, record.test_cases[p.test_case],
+                                run_cap(spec, sub.expected, limit), worker).record;
         progress_step(context.line, sub.program + " on " + record.test_cases[p.test_case]);
     });
     progress_clear(context.line);

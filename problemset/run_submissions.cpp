@@ -211,6 +211,20 @@ std::string slowest_case(const submission_record& sub, double& seconds) {
 
 } // namespace
 
+std::vector<uintmax_t> input_sizes(check_context& context, const problem_spec& spec,
+                                   const std::vector<std::string>& cases) {
+    std::vector<uintmax_t> sizes(cases.size());
+    for (size_t c = 0; c < cases.size(); ++c) {
+        std::error_code ec;
+        sizes[c] = fs::file_size(case_base(context, spec, cases[c]) + ".in", ec);
+    }
+    return sizes;
+}
+
+double run_cap(const problem_spec& spec, const expectation& expected, double limit) {
+    return may_time_out(expected) ? limit * spec.time_limit_to_tle : std::max(first_phase_cpu_seconds, limit);
+}
+
 run_outcome run_on_case(check_context& context, const problem_spec& spec, const std::string& program,
                         const std::string& test_case, double cap, int worker) {
     return spec.interactive ? run_interactive(context, spec, program, test_case, cap, worker)
@@ -231,11 +245,7 @@ void run_submissions(check_context& context, const problem_spec& spec, problem_r
 
     // Larger inputs first: they tend to be the slow runs, and starting them
     // early keeps every worker busy until the end of a phase.
-    std::vector<uintmax_t> case_size(cases.size());
-    for (size_t c = 0; c < cases.size(); ++c) {
-        std::error_code ec;
-        case_size[c] = fs::file_size(case_base(context, spec, cases[c]) + ".in", ec);
-    }
+    const std::vector<uintmax_t> case_size = input_sizes(context, spec, cases);
 
     auto run_phase = [&](bool second, double cap) {
         std::vector<std::pair<size_t, size_t>> tasks; // (submission, case)
