@@ -8,9 +8,13 @@
 // read back with gcov), one build per worker because each writes its counts
 // to a file named at compile time. Whatever is not known for sure runs: an
 // input the coverage build does not get accepted on, an edit on lines gcov
-// attributes no code to, and every narrowed type (a declaration reaches past
-// the lines that execute it: a struct member filled by aggregate
-// initialisation never runs its own line).
+// attributes no code to, and a narrowed type outside function bodies (a
+// declaration there reaches past the lines that execute it: a struct member
+// filled by aggregate initialisation never runs its own line, a parameter
+// is converted by every caller). A type narrowed inside a function body
+// acts only from its own line on: a local is used only after its
+// declaration ran (C++ lets no jump skip an initialised one), and a cast or
+// a lambda's parameter takes effect where its line runs.
 #include "mutants.h"
 #include "text_lines.h"
 
@@ -119,7 +123,7 @@ void measure_coverage(check_context& runs, const problem_spec& spec, const std::
 }
 
 bool unreached(const export_coverage& coverage, const std::string& source, const mutant& m, const std::string& input) {
-    if (m.op == "narrow") return false;
+    if (m.op == "narrow" && !m.in_code_block) return false;
     auto known = coverage.lines_of.find(input);
     if (known == coverage.lines_of.end()) return false;
     const std::vector<line_reach>& lines = known->second;

@@ -24,6 +24,7 @@ struct token_view {
     std::string_view source;
     std::vector<source_token> tokens; // significant only
     std::vector<bool> template_bracket;
+    std::vector<bool> in_code_block; // the innermost open brace is a function body or a block within one
 
     std::string_view text(size_t i) const { return source.substr(tokens[i].offset, tokens[i].length); }
     bool is(size_t i, std::string_view word) const { return i < tokens.size() && text(i) == word; }
@@ -81,8 +82,10 @@ struct statement_span {
 };
 
 // The statements of code blocks (function bodies and the blocks within),
-// those that end in ';' at their own depth.
-std::vector<statement_span> find_statements(const token_view& v) {
+// those that end in ';' at their own depth. When code_tokens is given, it
+// receives for each token whether the innermost brace around it opens such
+// a block (brackets and parentheses in between do not count).
+std::vector<statement_span> find_statements(const token_view& v, std::vector<bool>* code_tokens = nullptr) {
     enum class block { code, other, init };
     struct open_bracket {
         char kind;           // '{', '(', '['
@@ -93,8 +96,11 @@ std::vector<statement_span> find_statements(const token_view& v) {
     std::vector<statement_span> spans;
     bool body_next = false;
     auto in_code = [&] { return !stack.empty() && stack.back().kind == '{' && stack.back().braces == block::code; };
+    std::vector<size_t> open_braces; // where in stack each open '{' is
+    if (code_tokens) code_tokens->assign(v.tokens.size(), false);
     for (size_t i = 0; i < v.tokens.size(); ++i) {
         std::string_view t = v.text(i);
+        if (code_tokens && !open_braces.empty()) (*code_tokens)[i] = stack[open_braces.back()].braces == block::code;
         bool start = false, branch_body = false;
         if (in_code() && i > 0) {
             std::string_view p = v.text(i - 1);
@@ -124,6 +130,7 @@ std::vector<statement_span> find_statements(const token_view& v) {
             if (after_header) kind = block::code;
             else if (in_code() && (p == ";" || p == "{" || p == "}" || p == ":")) kind = block::code;
             else if (in_code() || p == "=" || p == "," || p == "(" || p == "return") kind = block::init;
+            open_braces.push_back(stack.size());
             stack.push_back({'{', kind, false});
         } else if (t == "(" || t == "[") {
             bool header = t == "(" && i > 0 &&
@@ -134,6 +141,7 @@ std::vector<statement_span> find_statements(const token_view& v) {
             if (!stack.empty()) {
                 body_next = t == ")" && stack.back().header;
                 stack.pop_back();
+                if (!open_braces.empty() && open_braces.back() == stack.size()) open_braces.pop_back();
             }
         }
     }
@@ -174,6 +182,7 @@ struct edit {
     size_t offset = 0;
     size_t length = 0;
     std::string replacement;
+    bool in_code_block = false;
 };
 
 void relational(const token_view& v, std::vector<edit>& out) {
@@ -233,7 +242,8 @@ void narrow(const token_view& v, std::vector<edit>& out) {
     for (size_t i = 0; i < v.tokens.size(); ++i) {
         auto span_to = [&](size_t last, std::string to) {
             size_t offset = v.tokens[i].offset;
-            out.push_back({"narrow", offset, v.tokens[last].offset + v.tokens[last].length - offset, std::move(to)});
+            out.push_back({"narrow", offset, v.tokens[last].offset + v.tokens[last].length - offset, std::move(to),
+                           v.in_code_block[i]});
         };
         if (v.is(i, "long") && v.is(i + 1, "long") && !(i > 0 && v.is(i - 1, "long"))) {
             // "unsigned long long" keeps its "unsigned": it becomes "unsigned int".
@@ -330,6 +340,7 @@ std::vector<mutant> make_mutants(std::string_view source) {
             v.tokens.push_back(t);
     }
     mark_template_brackets(v);
+    find_statements(v, &v.in_code_block);
     std::vector<edit> edits;
     relational(v, edits);
     arithmetic(v, edits);
@@ -353,6 +364,7 @@ std::vector<mutant> make_mutants(std::string_view source) {
         m.offset = e.offset;
         m.length = e.length;
         m.replacement = e.replacement;
+        m.in_code_block = e.in_code_block;
         m.line = 1 + static_cast<int>(std::count(source.begin(), source.begin() + static_cast<long>(e.offset), '\n'));
         size_t begin = source.rfind('\n', e.offset == 0 ? 0 : e.offset - 1);
         begin = begin == std::string_view::npos || e.offset == 0 ? 0 : begin + 1;

@@ -35,6 +35,8 @@ struct mutant {
     std::string replacement;
     std::string old_text;    // the source line before and after the edit, trimmed
     std::string new_text;
+    bool in_code_block = false; // narrow only: the edit lies in a function body (or a block within one),
+                                // not at namespace or class scope nor in a brace initialiser
 };
 
 // Every mutant of the source, in order of place, then operator.

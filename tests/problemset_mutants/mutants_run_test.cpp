@@ -160,13 +160,15 @@ TEST_F(FixpadMutants, AnEditNoInputReachesNeedsNoRunAndIsNoGap) {
     EXPECT_GT(p.runs_spared, 0u) << format_mutants(p);
     EXPECT_GT(p.runs, 0u);
 
-    bool guard_seen = false;
+    size_t guard_seen = 0;
     for (const auto& r : p.mutants) {
-        if (r.edit.old_text != "std::puts(\"out of range\");") continue;
-        guard_seen = true;
+        if (r.edit.old_text != "std::puts(\"out of range\");" && r.edit.old_text != "long long excess = sum - 1485;")
+            continue;
+        ++guard_seen;
         EXPECT_EQ(r.fate, mutant_fate::presumed_equivalent) << r.edit.new_text << ": " << fate_words(r.fate);
     }
-    EXPECT_TRUE(guard_seen) << format_mutants(p);
+    // The call removed; the local's type narrowed and its - made +.
+    EXPECT_EQ(guard_seen, 3u) << format_mutants(p);
 
     fs::path work = scratch->root / "work/mutants/fixpad";
     std::vector<fs::path> inputs;

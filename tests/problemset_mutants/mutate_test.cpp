@@ -1,6 +1,7 @@
 // The mutation operators on small sources: which edits each makes, that none
 // lands inside a comment, a literal or a preprocessor line, and that the
 // list and its sample are the same every time.
+#include "mutants.h"
 #include "mutate.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,60 @@ const std::string busy_source =
     "    total = total + 7;\n"
     "    return total;\n"
     "}\n";
+
+// Where a narrowed type acts decides whether an input that never runs its
+// line can spare the mutant: only inside function bodies does it act from
+// its own line on. Each line of the source holds one 64-bit type.
+TEST(MutantList, NarrowingKnowsWhetherItLiesInAFunctionBody) {
+    const std::string source =
+        "struct item { uint64_t weight; };\n"                              // member: no
+        "uint64_t total(const item* v, int64_t n) {\n"                     // return type, parameter: no
+        "    uint64_t sum = 0;\n"                                           // local: yes
+        "    for (int64_t i = 0; i < n; ++i) sum += v[i].weight;\n"        // loop variable: yes
+        "    auto add = [&](uint64_t x) { sum += x; };\n"                   // lambda parameter: yes
+        "    if (n > 1) { add(static_cast<uint64_t>(n)); }\n"              // cast in a nested block: yes
+        "    struct local { uint64_t w; };\n"                                // member of a local struct: no
+        "    std::array<uint64_t, 2> pair{uint64_t{1}, 2};\n"             // declaration: yes; inside the initialiser: no
+        "    return sum;\n"
+        "}\n"
+        "namespace { uint64_t table[4] = {1, 2}; }\n"                       // namespace scope: no
+        "struct S { uint64_t f() const { uint64_t y = 1; return y; } };\n"; // member function: no, its local: yes
+    std::vector<std::string> narrowed;
+    for (const auto& m : make_mutants(source)) {
+        if (m.op != "narrow") continue;
+        narrowed.push_back(std::to_string(m.line) + (m.in_code_block ? " in code" : " outside"));
+    }
+    const std::vector<std::string> expected = {
+        "1 outside", "2 outside", "2 outside", "3 in code", "4 in code", "5 in code", "6 in code",
+        "7 outside", "8 in code", "8 outside", "11 outside", "12 outside", "12 in code"};
+    EXPECT_EQ(narrowed, expected);
+}
+
+// An input spares a mutant only where its solver never runs the edited
+// line; a narrowed type outside function bodies is never spared (it acts
+// where other lines run).
+TEST(MutantList, AnUnreachedLineSparesANarrowingOnlyInsideAFunctionBody) {
+    const std::string source = "struct item { uint64_t weight; };\n"
+                               "uint64_t twice(uint64_t x) {\n"
+                               "    uint64_t y = x + x;\n"
+                               "    return y;\n"
+                               "}\n";
+    using problemset::line_reach;
+    problemset::export_coverage coverage;
+    // By line number (0 unused): line 1 holds no code; on the first input
+    // line 3 never runs.
+    coverage.lines_of["never-line-3"] = {line_reach::no_code, line_reach::no_code, line_reach::reached,
+                                         line_reach::not_reached, line_reach::reached, line_reach::reached};
+    coverage.lines_of["all-lines"] = {line_reach::no_code, line_reach::no_code, line_reach::reached,
+                                      line_reach::reached, line_reach::reached, line_reach::reached};
+    std::vector<std::string> spared;
+    for (const auto& m : make_mutants(source))
+        for (const char* input : {"never-line-3", "all-lines", "not-measured"})
+            if (problemset::unreached(coverage, source, m, input))
+                spared.push_back(m.op + " on line " + std::to_string(m.line) + " by " + input);
+    const std::vector<std::string> expected = {"narrow on line 3 by never-line-3", "arithmetic on line 3 by never-line-3"};
+    EXPECT_EQ(spared, expected);
+}
 
 TEST(MutantList, SameSourceGivesSameMutantsInSameOrder) {
     auto first = make_mutants(busy_source);
