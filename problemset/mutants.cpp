@@ -204,6 +204,10 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
         if (compile_programs(runs, spec.slug, {precompiled_header_job(header)}, compile_cache(options.work_dir))[0].empty())
             flags = flags_including(header);
     }
+    // They link through mold when it is installed: the default linker takes
+    // about a fifth of each mutant's build, mold a few hundredths, and which
+    // linker laid the program out changes nothing a run can tell.
+    if (!find_in_path("mold").empty()) flags.push_back("-fuse-ld=mold");
     std::vector<compile_job> jobs{{result.source, program_path(runs, original_program), flags}};
     std::string root_dir = source_root(options);
     for (auto& m : sample_mutants(all, options.max_mutants)) {
