@@ -82,10 +82,10 @@ struct statement_span {
 };
 
 // The statements of code blocks (function bodies and the blocks within),
-// those that end in ';' at their own depth. When code_tokens is given, it
-// receives for each token whether the innermost brace around it opens such
-// a block (brackets and parentheses in between do not count).
-std::vector<statement_span> find_statements(const token_view& v, std::vector<bool>* code_tokens = nullptr) {
+// those that end in ';' at their own depth. code_tokens receives for each
+// token whether the innermost brace around it opens such a block (brackets
+// and parentheses in between do not count).
+std::vector<statement_span> find_statements(const token_view& v, std::vector<bool>* code_tokens) {
     enum class block { code, other, init };
     struct open_bracket {
         char kind;           // '{', '(', '['
@@ -97,10 +97,10 @@ std::vector<statement_span> find_statements(const token_view& v, std::vector<boo
     bool body_next = false;
     auto in_code = [&] { return !stack.empty() && stack.back().kind == '{' && stack.back().braces == block::code; };
     std::vector<size_t> open_braces; // where in stack each open '{' is
-    if (code_tokens) code_tokens->assign(v.tokens.size(), false);
+    code_tokens->assign(v.tokens.size(), false);
     for (size_t i = 0; i < v.tokens.size(); ++i) {
         std::string_view t = v.text(i);
-        if (code_tokens && !open_braces.empty()) (*code_tokens)[i] = stack[open_braces.back()].braces == block::code;
+        if (!open_braces.empty()) (*code_tokens)[i] = stack[open_braces.back()].braces == block::code;
         bool start = false, branch_body = false;
         if (in_code() && i > 0) {
             std::string_view p = v.text(i - 1);
@@ -254,8 +254,8 @@ void narrow(const token_view& v, std::vector<edit>& out) {
     }
 }
 
-void statements(const token_view& v, std::vector<edit>& out) {
-    for (const auto& s : find_statements(v)) {
+void statements(const token_view& v, const std::vector<statement_span>& spans, std::vector<edit>& out) {
+    for (const auto& s : spans) {
         size_t offset = v.tokens[s.first].offset;
         size_t length = v.tokens[s.last].offset + 1 - offset;
         if (v.is(s.first, "return")) {
@@ -340,14 +340,14 @@ std::vector<mutant> make_mutants(std::string_view source) {
             v.tokens.push_back(t);
     }
     mark_template_brackets(v);
-    find_statements(v, &v.in_code_block);
+    const std::vector<statement_span> spans = find_statements(v, &v.in_code_block);
     std::vector<edit> edits;
     relational(v, edits);
     arithmetic(v, edits);
     constant(v, edits);
     logical(v, edits);
     narrow(v, edits);
-    statements(v, edits);
+    statements(v, spans, edits);
     loop_bounds(v, edits);
     auto rank = [](const std::string& op) {
         return std::find(mutation_operators.begin(), mutation_operators.end(), op) - mutation_operators.begin();
