@@ -32,14 +32,14 @@ struct launch_plan {
     rlimit cpu{}, memory{};
 };
 
-void launch(const void* data) {
+// Between vfork and exec, on the way to the program through its keeper.
+void prepare(const void* data) {
     const auto& plan = *static_cast<const launch_plan*>(data);
     ::dup2(plan.in, 0);
     ::dup2(plan.out, 1);
     if (plan.err >= 0) ::dup2(plan.err, 2);
     if (plan.limit_cpu) ::setrlimit(RLIMIT_CPU, &plan.cpu);
     if (plan.limit_memory) ::setrlimit(RLIMIT_AS, &plan.memory);
-    ::execvp(plan.argv[0], plan.argv.data());
 }
 
 child_exit decode(const kept_end& end) {
@@ -98,7 +98,7 @@ bool start_child(const std::vector<std::string>& argv, bool capture_errors,
         plan.memory.rlim_cur = plan.memory.rlim_max = *limits.memory_bytes;
     }
 
-    bool started = start_kept(launch, &plan, argv[0], child.kept, reason);
+    bool started = start_kept(prepare, &plan, {plan.argv.data(), true}, child.kept, reason);
     close_descriptor(in[0]);
     close_descriptor(out[1]);
     close_descriptor(err[1]);

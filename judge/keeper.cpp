@@ -1,17 +1,21 @@
 #include "keeper.h"
+#include "keeper_side.h"
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace judge {
 
@@ -202,7 +206,7 @@ void kill_descendants() {
     }
 }
 
-[[noreturn]] void program_side(launch_fn launch, const void* plan, int exec_report) {
+[[noreturn]] void program_side(prepare_fn prepare, const void* plan, const program_image& program, int exec_report) {
     ::setpgid(0, 0);
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
@@ -212,7 +216,9 @@ void kill_descendants() {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    launch(plan);
+    if (prepare) prepare(plan);
+    if (program.search_path) ::execvp(program.argv[0], program.argv);
+    else ::execv(program.argv[0], program.argv);
     int code = errno;
     ssize_t ignored = ::write(exec_report, &code, sizeof code);
     (void)ignored;
@@ -241,7 +247,10 @@ void watch(pid_t pid, int control) {
     if (pidfd >= 0) ::close(pidfd);
 }
 
-[[noreturn]] void keeper_main(launch_fn launch, const void* plan, int control, int report) {
+} // namespace
+
+[[noreturn]] void keep_program(prepare_fn prepare, const void* plan, const program_image& program, int control,
+                               int report) {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -270,13 +279,13 @@ void watch(pid_t pid, int control) {
     }
     // vfork: the program borrows our memory until its exec instead of getting
     // a copy of it, which on a busy machine costs several milliseconds per
-    // run. We are suspended until then; program_side and the launch only make
+    // run. We are suspended until then; program_side and the preparation only make
     // system calls (the descriptor table, the signal handlers and the limits
     // they change are the program's own) and write nothing of ours.
     pid_t pid = ::vfork();
     if (pid == 0) {
         ::close(exec_pipe[0]);
-        program_side(launch, plan, exec_pipe[1]);
+        program_side(prepare, plan, program, exec_pipe[1]);
     }
     if (pid < 0) {
         r.kind = record_failed;
@@ -326,6 +335,8 @@ void watch(pid_t pid, int control) {
 }
 
 // ---- Our side.
+
+namespace {
 
 // Runs live in this process, for end_all_kept. Fixed slots of lock-free
 // atomics, so that a signal handler can walk them.
@@ -392,16 +403,79 @@ kept_end finish(kept_process& p) {
     return end;
 }
 
+// The keeper program: beside the running executable, else where the build
+// put it; empty when neither is there.
+std::string find_keeper_program() {
+    std::vector<std::string> candidates;
+    char self[PATH_MAX];
+    ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length > 0) {
+        std::string exe(self, static_cast<size_t>(length));
+        size_t slash = exe.rfind('/');
+        if (slash != std::string::npos) candidates.push_back(exe.substr(0, slash + 1) + "run_keeper");
+    }
+#ifdef JUDGE_KEEPER_PROGRAM
+    candidates.push_back(JUDGE_KEEPER_PROGRAM);
+#endif
+    for (const auto& c : candidates)
+        if (::access(c.c_str(), X_OK) == 0) return c;
+    return "";
+}
+
+const std::string& keeper_program() {
+    static const std::string path = find_keeper_program();
+    return path;
+}
+
+// A descriptor the keeper's exec keeps must not be one of 0 to 2, which the
+// preparation overwrites with the program's.
+bool above_standard(int& fd) {
+    if (fd > 2) return true;
+    int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    if (moved < 0) return false;
+    ::close(fd);
+    fd = moved;
+    return true;
+}
+
+// Starts the keeper program in a vforked child that has applied the
+// preparation (the keeper then runs with the program's descriptors, limits
+// and core, and passes them on). Returns its pid, or -1 with errno.
+pid_t exec_keeper(const std::string& keeper, prepare_fn prepare, const void* plan, const program_image& program,
+                  int control, int report) {
+    // Built before the vfork: the child may not allocate.
+    std::string control_text = std::to_string(control), report_text = std::to_string(report);
+    std::string how = program.search_path ? "path" : "file";
+    std::vector<char*> argv{const_cast<char*>(keeper.c_str()), control_text.data(), report_text.data(), how.data()};
+    for (char* const* a = program.argv; *a; ++a) argv.push_back(*a);
+    argv.push_back(nullptr);
+    pid_t pid = ::vfork();
+    if (pid == 0) {
+        if (prepare) prepare(plan);
+        ::fcntl(control, F_SETFD, 0);
+        ::fcntl(report, F_SETFD, 0);
+        ::execv(argv[0], argv.data());
+        record failed;
+        failed.kind = record_failed;
+        failed.value = errno;
+        write_record(report, failed);
+        ::_exit(127);
+    }
+    return pid;
+}
+
 } // namespace
 
-bool start_kept(launch_fn launch, const void* plan, const std::string& name, kept_process& p,
+bool start_kept(prepare_fn prepare, const void* plan, const program_image& program, kept_process& p,
                 std::string& reason) {
+    const std::string name = program.argv && program.argv[0] ? program.argv[0] : "";
     if (interrupted.load()) {
         reason = "cannot start " + name + ": interrupted";
         return false;
     }
     int control[2] = {-1, -1}, report[2] = {-1, -1};
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, control) != 0 || ::pipe2(report, O_CLOEXEC) != 0) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, control) != 0 || ::pipe2(report, O_CLOEXEC) != 0 ||
+        !above_standard(control[1]) || !above_standard(report[1])) {
         reason = std::string("cannot create pipes: ") + std::strerror(errno);
         for (int* pair : {control, report}) {
             close_fd(pair[0]);
@@ -409,8 +483,9 @@ bool start_kept(launch_fn launch, const void* plan, const std::string& name, kep
         }
         return false;
     }
-    pid_t keeper = ::fork();
-    if (keeper == 0) keeper_main(launch, plan, control[1], report[1]);
+    const std::string& keeper_path = keeper_program();
+    pid_t keeper = keeper_path.empty() ? ::fork() : exec_keeper(keeper_path, prepare, plan, program, control[1], report[1]);
+    if (keeper == 0) keep_program(prepare, plan, program, control[1], report[1]);
     int fork_error = errno;
     close_fd(control[1]);
     close_fd(report[1]);

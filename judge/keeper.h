@@ -21,12 +21,18 @@
 
 namespace judge {
 
-// Runs in the program's own process between vfork and exec: it shares the
-// keeper's memory until the exec, so only system calls are allowed (no
-// allocation, no writes to anything but its own locals): set up descriptors
-// and limits, then exec. When it returns (exec failed), errno is reported as
-// the reason the program could not start.
-using launch_fn = void (*)(const void* plan);
+// Runs in the new process between vfork and exec: it shares our memory
+// until the exec, so only system calls are allowed (no allocation, no writes
+// to anything but its own locals). It puts the program's descriptors 0 to 2
+// in place and sets its limits; it does not exec.
+using prepare_fn = void (*)(const void* plan);
+
+// The program a run starts: its argv (null-terminated) and whether argv[0]
+// is looked up in PATH (execvp) or taken as a path (execv).
+struct program_image {
+    char* const* argv = nullptr;
+    bool search_path = false;
+};
 
 struct kept_process {
     pid_t keeper = -1;  // our child; the program is the keeper's child
@@ -41,11 +47,15 @@ struct kept_end {
     rusage usage{};       // the program's resource usage (with its reaped children)
 };
 
-// Forks a keeper that forks the program and calls launch(plan) there, after
-// putting the program in a process group of its own. Returns false with a
-// readable reason when the program could not be started (nothing is left
-// running then). Fails at once after end_all_kept has been called.
-bool start_kept(launch_fn launch, const void* plan, const std::string& name, kept_process& p,
+// Starts a keeper that starts the program, in a process group of its own,
+// with prepare(plan) applied. The keeper is the run_keeper program beside
+// ours (or where the build put it): starting a small program costs a
+// fraction of copying this process, whose memory and threads a fork would
+// duplicate for every run. Without it the keeper is a fork of this process.
+// Returns false with a readable reason when the program could not be started
+// (nothing is left running then). Fails at once after end_all_kept has been
+// called.
+bool start_kept(prepare_fn prepare, const void* plan, const program_image& program, kept_process& p,
                 std::string& reason);
 
 // Asks the keeper to kill the program and everything below it now. Returns at

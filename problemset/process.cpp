@@ -81,9 +81,10 @@ void put_fd(int fd, int target) {
     }
 }
 
-// In the program's process, under its keeper (which has given it a process
-// group of its own and the default signal handling), between vfork and exec.
-void launch(const void* data) {
+// Between vfork and exec, on the way to the program (through its keeper,
+// which passes descriptors, limits and core on and gives it a process group
+// of its own and the default signal handling).
+void prepare(const void* data) {
     const child_plan& plan = *static_cast<const child_plan*>(data);
     if (plan.limit_as) ::setrlimit(RLIMIT_AS, &plan.as);
     ::setrlimit(RLIMIT_CPU, &plan.cpu);
@@ -93,7 +94,6 @@ void launch(const void* data) {
     put_fd(plan.in_fd, 0);
     put_fd(plan.out_fd, 1);
     put_fd(plan.err_fd, 2);
-    ::execv(plan.argv[0], plan.argv.data());
 }
 
 // Starts the program under a keeper of its own (judge/keeper.h), so that
@@ -102,7 +102,7 @@ void launch(const void* data) {
 started_child spawn(const child_plan& plan) {
     started_child child;
     child.start = clock_type::now();
-    if (!judge::start_kept(launch, &plan, plan.argv[0], child.kept, child.end.start_error)) return child;
+    if (!judge::start_kept(prepare, &plan, {plan.argv.data(), false}, child.kept, child.end.start_error)) return child;
     child.pidfd = static_cast<int>(::syscall(SYS_pidfd_open, child.kept.keeper, 0));
     child.done = false;
     return child;
