@@ -23,25 +23,6 @@ void close_descriptor(int& fd) {
 
 bool make_pipe(int fds[2]) { return ::pipe2(fds, O_CLOEXEC) == 0; }
 
-// All the program's process needs, made before the fork: between vfork and
-// exec only async-signal-safe calls are allowed, so nothing is built there.
-struct launch_plan {
-    std::vector<char*> argv;
-    int in = -1, out = -1, err = -1; // err -1: the program keeps ours
-    bool limit_cpu = false, limit_memory = false;
-    rlimit cpu{}, memory{};
-};
-
-// Between vfork and exec, on the way to the program through its keeper.
-void prepare(const void* data) {
-    const auto& plan = *static_cast<const launch_plan*>(data);
-    ::dup2(plan.in, 0);
-    ::dup2(plan.out, 1);
-    if (plan.err >= 0) ::dup2(plan.err, 2);
-    if (plan.limit_cpu) ::setrlimit(RLIMIT_CPU, &plan.cpu);
-    if (plan.limit_memory) ::setrlimit(RLIMIT_AS, &plan.memory);
-}
-
 child_exit decode(const kept_end& end) {
     child_exit e;
     if (!end.known) return e;
@@ -78,9 +59,9 @@ bool start_child(const std::vector<std::string>& argv, bool capture_errors,
         return false;
     }
 
-    launch_plan plan;
-    for (const auto& a : argv) plan.argv.push_back(const_cast<char*>(a.c_str()));
-    plan.argv.push_back(nullptr);
+    program_plan plan;
+    plan.argv = argv;
+    plan.search_path = true;
     plan.in = in[0];
     plan.out = out[1];
     plan.err = err[1];
@@ -89,16 +70,11 @@ bool start_child(const std::vector<std::string>& argv, bool capture_errors,
         // program that ignores SIGXCPU.
         rlim_t seconds = static_cast<rlim_t>(std::ceil(*limits.cpu_seconds));
         if (seconds < 1) seconds = 1;
-        plan.limit_cpu = true;
-        plan.cpu.rlim_cur = seconds;
-        plan.cpu.rlim_max = seconds + 1;
+        plan.cpu = rlimit{seconds, seconds + 1};
     }
-    if (limits.memory_bytes) {
-        plan.limit_memory = true;
-        plan.memory.rlim_cur = plan.memory.rlim_max = *limits.memory_bytes;
-    }
+    if (limits.memory_bytes) plan.address_space = rlimit{*limits.memory_bytes, *limits.memory_bytes};
 
-    bool started = start_kept(prepare, &plan, {plan.argv.data(), true}, child.kept, reason);
+    bool started = start_kept(plan, child.kept, reason);
     close_descriptor(in[0]);
     close_descriptor(out[1]);
     close_descriptor(err[1]);

@@ -24,20 +24,8 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-// Everything the child needs, made before the fork: between vfork and exec the
-// child may only make async-signal-safe calls, so no allocation happens there.
-struct child_plan {
-    std::vector<char*> argv;
-    int in_fd = -1, out_fd = -1, err_fd = -1;
-    rlimit as{}, cpu{}, fsize{}, core{};
-    bool limit_as = false;
-    cpu_set_t cpus;
-    bool pin = false;
-};
-
 struct started_child {
     judge::kept_process kept;
-    int pidfd = -1; // the keeper's: readable once the run is over
     clock_type::time_point start;
     process_end end;
     bool done = true;
@@ -48,62 +36,29 @@ void close_fd(int& fd) {
     fd = -1;
 }
 
-child_plan make_plan(const std::vector<std::string>& argv, const run_limits& limits) {
-    child_plan plan;
-    for (const auto& a : argv) plan.argv.push_back(const_cast<char*>(a.c_str()));
-    plan.argv.push_back(nullptr);
-    if (limits.memory_bytes) {
-        plan.limit_as = true;
-        plan.as.rlim_cur = plan.as.rlim_max = *limits.memory_bytes;
-    }
+judge::program_plan make_plan(const std::vector<std::string>& argv, const run_limits& limits) {
+    judge::program_plan plan;
+    plan.argv = argv;
+    if (limits.memory_bytes) plan.address_space = rlimit{*limits.memory_bytes, *limits.memory_bytes};
     // RLIMIT_CPU is only a backstop in whole seconds; the measured CPU time is
     // what the verdict compares with the cap. The hard limit one second later
     // kills a program that ignores SIGXCPU.
     rlim_t seconds = static_cast<rlim_t>(std::ceil(limits.cpu_seconds));
     if (seconds < 1) seconds = 1;
-    plan.cpu.rlim_cur = seconds;
-    plan.cpu.rlim_max = seconds + 1;
-    plan.fsize.rlim_cur = plan.fsize.rlim_max = limits.output_bytes;
-    plan.core.rlim_cur = plan.core.rlim_max = 0; // a crashing submission leaves no core file
-    CPU_ZERO(&plan.cpus);
-    if (limits.core >= 0) {
-        plan.pin = true;
-        CPU_SET(limits.core, &plan.cpus);
-    }
+    plan.cpu = rlimit{seconds, seconds + 1};
+    plan.file_size = rlimit{limits.output_bytes, limits.output_bytes};
+    plan.core_file = rlimit{0, 0}; // a crashing submission leaves no core file
+    plan.core = limits.core;
     return plan;
 }
 
-void put_fd(int fd, int target) {
-    if (fd == target) {
-        ::fcntl(fd, F_SETFD, 0); // keep it across exec
-    } else {
-        ::dup2(fd, target);
-    }
-}
-
-// Between vfork and exec, on the way to the program (through its keeper,
-// which passes descriptors, limits and core on and gives it a process group
-// of its own and the default signal handling).
-void prepare(const void* data) {
-    const child_plan& plan = *static_cast<const child_plan*>(data);
-    if (plan.limit_as) ::setrlimit(RLIMIT_AS, &plan.as);
-    ::setrlimit(RLIMIT_CPU, &plan.cpu);
-    ::setrlimit(RLIMIT_FSIZE, &plan.fsize);
-    ::setrlimit(RLIMIT_CORE, &plan.core);
-    if (plan.pin) ::sched_setaffinity(0, sizeof plan.cpus, &plan.cpus);
-    put_fd(plan.in_fd, 0);
-    put_fd(plan.out_fd, 1);
-    put_fd(plan.err_fd, 2);
-}
-
-// Starts the program under a keeper of its own (judge/keeper.h), so that
-// whatever it starts goes when it does, and one run's end can never reach
-// another run's processes. Its fds are the caller's to close afterwards.
-started_child spawn(const child_plan& plan) {
+// Starts the program under a keeper (judge/keeper.h), so that whatever it
+// starts goes when it does, and one run's end can never reach another run's
+// processes. Its fds are the caller's to close afterwards.
+started_child spawn(const judge::program_plan& plan) {
     started_child child;
     child.start = clock_type::now();
-    if (!judge::start_kept(prepare, &plan, {plan.argv.data(), false}, child.kept, child.end.start_error)) return child;
-    child.pidfd = static_cast<int>(::syscall(SYS_pidfd_open, child.kept.keeper, 0));
+    if (!judge::start_kept(plan, child.kept, child.end.start_error)) return child;
     child.done = false;
     return child;
 }
@@ -111,8 +66,8 @@ started_child spawn(const child_plan& plan) {
 double seconds_of(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
 
 // The child has ended (or must end now): its keeper kills what is left of
-// the run, reports the program's end and resource usage, and exits once
-// nothing of the run remains.
+// the run and, once nothing of it remains, reports the program's end and
+// resource usage.
 void finish(started_child& child) {
     judge::end_kept(child.kept);
     judge::kept_end kept = judge::reap_kept(child.kept);
@@ -128,7 +83,6 @@ void finish(started_child& child) {
     } else if (WIFSIGNALED(status)) {
         child.end.signal = WTERMSIG(status);
     }
-    close_fd(child.pidfd);
     child.done = true;
 }
 
@@ -139,11 +93,7 @@ void wait_all(std::vector<started_child*> children, clock_type::time_point deadl
         std::vector<started_child*> waiting;
         for (auto* c : children) {
             if (c->done) continue;
-            if (c->pidfd < 0) { // no pidfd (very old kernel): block on it
-                finish(*c);
-                continue;
-            }
-            fds.push_back({c->pidfd, POLLIN, 0});
+            fds.push_back({judge::ready_descriptor(c->kept), POLLIN, 0});
             waiting.push_back(c);
         }
         if (waiting.empty()) return;
@@ -179,19 +129,19 @@ clock_type::time_point deadline_after(double seconds) {
 
 process_end run_process(const std::vector<std::string>& argv, const stream_files& files,
                         const run_limits& limits) {
-    child_plan plan = make_plan(argv, limits);
-    plan.in_fd = open_or_null(files.in, O_RDONLY);
-    plan.out_fd = open_or_null(files.out, O_WRONLY | O_CREAT | O_TRUNC);
-    plan.err_fd = open_or_null(files.err, O_WRONLY | O_CREAT | O_TRUNC);
+    judge::program_plan plan = make_plan(argv, limits);
+    plan.in = open_or_null(files.in, O_RDONLY);
+    plan.out = open_or_null(files.out, O_WRONLY | O_CREAT | O_TRUNC);
+    plan.err = open_or_null(files.err, O_WRONLY | O_CREAT | O_TRUNC);
     process_end failed;
-    if (plan.in_fd < 0 || plan.out_fd < 0 || plan.err_fd < 0) {
+    if (plan.in < 0 || plan.out < 0 || plan.err < 0) {
         failed.start_error = std::string("cannot open the streams of ") + argv[0] + ": " + std::strerror(errno);
     }
     started_child child;
     if (failed.start_error.empty()) child = spawn(plan);
-    close_fd(plan.in_fd);
-    close_fd(plan.out_fd);
-    close_fd(plan.err_fd);
+    close_fd(plan.in);
+    close_fd(plan.out);
+    close_fd(plan.err);
     if (!failed.start_error.empty()) return failed;
     wait_all({&child}, deadline_after(limits.wall_seconds));
     return child.end;
@@ -210,14 +160,14 @@ pair_end run_pair(const std::vector<std::string>& submission_argv, const run_lim
         }
         return result;
     }
-    child_plan sub = make_plan(submission_argv, submission_limits);
-    sub.in_fd = to_submission[0];
-    sub.out_fd = to_validator[1];
-    sub.err_fd = open_or_null(submission_err, O_WRONLY | O_CREAT | O_TRUNC);
-    child_plan val = make_plan(validator_argv, validator_limits);
-    val.in_fd = to_validator[0];
-    val.out_fd = to_submission[1];
-    val.err_fd = open_or_null(validator_err, O_WRONLY | O_CREAT | O_TRUNC);
+    judge::program_plan sub = make_plan(submission_argv, submission_limits);
+    sub.in = to_submission[0];
+    sub.out = to_validator[1];
+    sub.err = open_or_null(submission_err, O_WRONLY | O_CREAT | O_TRUNC);
+    judge::program_plan val = make_plan(validator_argv, validator_limits);
+    val.in = to_validator[0];
+    val.out = to_submission[1];
+    val.err = open_or_null(validator_err, O_WRONLY | O_CREAT | O_TRUNC);
 
     auto deadline = deadline_after(submission_limits.wall_seconds);
     started_child s = spawn(sub);
@@ -229,8 +179,8 @@ pair_end run_pair(const std::vector<std::string>& submission_argv, const run_lim
         close_fd(p[0]);
         close_fd(p[1]);
     }
-    close_fd(sub.err_fd);
-    close_fd(val.err_fd);
+    close_fd(sub.err);
+    close_fd(val.err);
     if (!v.end.start_error.empty() && !s.done) finish(s);
     wait_all({&s, &v}, deadline);
     result.submission = s.end;

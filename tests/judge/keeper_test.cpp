@@ -1,14 +1,18 @@
-// A kept run starts its program through the run_keeper program, and what
-// the keeper holds to report the run (its control socket, its report pipe)
-// never reaches the program: a program that could write to the report pipe
-// could forge the record of how it ended.
+// A kept run starts its program through a run_keeper, which is reused for
+// the next run; what the keeper holds to report the run (its control
+// socket) never reaches the program, which could otherwise forge the record
+// of how it ended; and a word to end a run that comes after its end does
+// not end the next run the same keeper keeps.
 #include "child_process.h"
+#include "keeper.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -93,6 +97,59 @@ TEST(Keeper, TheProgramsLimitsReachItThroughTheKeeper) {
     run_output r = run({"sh", "-c", "ulimit -t; ulimit -v"}, limits);
     ASSERT_TRUE(r.exit.exited);
     EXPECT_EQ(words(r.out), (std::vector<std::string>{"3", std::to_string(200 * 1024)})) << r.out;
+}
+
+// A shell line through keeper.h itself, its output read to the end; `late`
+// sends the word to end the run after the program has ended, before the
+// run is reaped (as a caller that always ends what it waited for does).
+struct kept_output {
+    std::string out;
+    judge::kept_end end;
+};
+
+kept_output run_kept(const std::string& line, bool late) {
+    kept_output result;
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return result;
+    }
+    int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    judge::program_plan plan;
+    plan.argv = {"/bin/sh", "-c", line};
+    plan.in = null;
+    plan.out = out[1];
+    judge::kept_process p;
+    std::string reason;
+    bool started = judge::start_kept(plan, p, reason);
+    ::close(null);
+    ::close(out[1]);
+    if (!started) {
+        ::close(out[0]);
+        ADD_FAILURE() << reason;
+        return result;
+    }
+    char buffer[256];
+    ssize_t got;
+    while ((got = ::read(out[0], buffer, sizeof buffer)) > 0) result.out.append(buffer, static_cast<size_t>(got));
+    ::close(out[0]);
+    if (late) {
+        ::usleep(100000); // the run is over and reported by now
+        judge::end_kept(p);
+    }
+    result.end = judge::reap_kept(p);
+    return result;
+}
+
+TEST(Keeper, TheNextRunReusesTheKeeperAndALateWordToEndDoesNotReachIt) {
+    kept_output first = run_kept("echo $PPID", true);
+    ASSERT_TRUE(first.end.known);
+    EXPECT_TRUE(WIFEXITED(first.end.wait_status));
+    kept_output second = run_kept("sleep 0.3; echo $PPID", false);
+    ASSERT_TRUE(second.end.known);
+    EXPECT_TRUE(WIFEXITED(second.end.wait_status) && WEXITSTATUS(second.end.wait_status) == 0)
+        << "raw status " << second.end.wait_status;
+    EXPECT_EQ(second.out, first.out);
 }
 
 } // namespace

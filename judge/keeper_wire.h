@@ -1,0 +1,40 @@
+// What start_kept (keeper.cpp) and a run_keeper (keeper_side.cpp) say to
+// each other on a run's socket: a request per run one way, records the
+// other. Both are built from the same sources, so plain structs travel.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <sys/resource.h>
+#include <sys/types.h>
+
+namespace judge::wire {
+
+// What a keeper tells us, one record per message.
+enum record_kind : int { record_started = 1, record_failed = 2, record_ended = 3 };
+
+struct record {
+    int kind = 0;
+    int value = 0;  // errno when failed, the raw wait status when ended
+    pid_t pid = -1; // the program, when started
+    rusage usage{};
+};
+
+// A run's request as it travels to a run_keeper: this header, the argument
+// strings (each ending in NUL) after it, and the program's descriptors 0 to
+// 2 passed along with it.
+inline constexpr uint32_t request_magic = 0x6b707231;
+inline constexpr size_t max_request = 64 * 1024;
+
+struct wire_request {
+    uint32_t magic = request_magic;
+    uint32_t argc = 0;
+    uint8_t search_path = 0, has_address_space = 0, has_cpu = 0, has_file_size = 0, has_core_file = 0;
+    rlimit address_space{}, cpu{}, file_size{}, core_file{};
+    int32_t core = -1;
+};
+
+// The other word from us: a lone byte, to end the run now (one that comes
+// after the run is over is passed over).
+
+} // namespace judge::wire
