@@ -3,11 +3,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <limits.h>
 #include <mutex>
 #include <poll.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,8 +102,27 @@ struct keeper_pool {
     std::string program = find_keeper_program();
 };
 
+keeper_pool* the_pool = nullptr;
+
+void discard(kept_process& k);
+
+// At exit the idle keepers go with us, and are waited for: nothing of ours
+// outlives us, and their programs' CPU time (which each keeper waited for)
+// counts as ours, as it would have without them.
+void end_idle_keepers() {
+    keeper_pool& keepers = *the_pool;
+    std::unique_lock<std::mutex> lock(keepers.mutex, std::try_to_lock);
+    if (!lock.owns_lock()) return; // another thread is still starting runs: leave them to end on their own
+    for (auto& k : keepers.idle) discard(k);
+    keepers.idle.clear();
+}
+
 keeper_pool& pool() {
-    static keeper_pool* p = new keeper_pool; // never destroyed: runs may end during exit
+    static keeper_pool* p = [] {
+        the_pool = new keeper_pool; // never destroyed: runs may end during exit
+        std::atexit(end_idle_keepers);
+        return the_pool;
+    }();
     return *p;
 }
 
@@ -110,6 +131,18 @@ kept_process start_keeper_program(const std::string& program) {
     kept_process k;
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return k;
+    // Its end must not be one of 0 to 2, which the child points at /dev/null.
+    for (int& end : pair) {
+        if (end > 2) continue;
+        int moved = ::fcntl(end, F_DUPFD_CLOEXEC, 3);
+        ::close(end);
+        end = moved;
+    }
+    if (pair[0] < 0 || pair[1] < 0) {
+        for (int end : pair)
+            if (end >= 0) ::close(end);
+        return k;
+    }
     std::string fd_text = std::to_string(pair[1]);
     std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>("--serve"), fd_text.data(), nullptr};
     pid_t pid = ::vfork();
@@ -152,13 +185,28 @@ bool encode_request(const program_plan& plan, std::string& out) {
     take(plan.cpu, header.has_cpu, header.cpu);
     take(plan.file_size, header.has_file_size, header.file_size);
     take(plan.core_file, header.has_core_file, header.core_file);
-    header.core = plan.core;
-    out.assign(reinterpret_cast<const char*>(&header), sizeof header);
+    // A program not pinned to a core runs where the thread asking may: the
+    // keeper it goes to may have been started by another thread.
+    CPU_ZERO(&header.cpus);
+    if (plan.core >= 0) {
+        CPU_SET(plan.core, &header.cpus);
+        header.has_cpus = true;
+    } else {
+        header.has_cpus = ::sched_getaffinity(0, sizeof header.cpus, &header.cpus) == 0;
+    }
+    std::string strings;
     for (const auto& a : plan.argv) {
         if (a.find('\0') != std::string::npos) return false;
-        out += a;
-        out += '\0';
+        strings += a;
+        strings += '\0';
     }
+    for (char** e = environ; e && *e; ++e) {
+        strings += *e;
+        strings += '\0';
+        ++header.envc;
+    }
+    out.assign(reinterpret_cast<const char*>(&header), sizeof header);
+    out += strings;
     return out.size() <= max_request;
 }
 
@@ -192,7 +240,7 @@ bool start_served(const program_plan& plan, kept_process& p, record& answer, std
     }
     std::string request;
     if (!encode_request(plan, request)) {
-        reason = "its arguments are too long";
+        reason = "its arguments and environment are too long (" + std::to_string(max_request) + " bytes at most)";
         return false;
     }
     int fds[3] = {plan.in, plan.out, plan.err >= 0 ? plan.err : 2};

@@ -180,7 +180,8 @@ struct exec_plan {
     int in = -1, out = -1, err = -1; // err -1: descriptor 2 stays as it is
     bool has_address_space = false, has_cpu = false, has_file_size = false, has_core_file = false;
     rlimit address_space{}, cpu{}, file_size{}, core_file{};
-    int core = -1;
+    bool has_cpus = false;
+    cpu_set_t cpus{};
 };
 
 void put_descriptor(int fd, int target) {
@@ -208,12 +209,7 @@ void put_descriptor(int fd, int target) {
     if (plan.has_cpu) ::setrlimit(RLIMIT_CPU, &plan.cpu);
     if (plan.has_file_size) ::setrlimit(RLIMIT_FSIZE, &plan.file_size);
     if (plan.has_core_file) ::setrlimit(RLIMIT_CORE, &plan.core_file);
-    if (plan.core >= 0) {
-        cpu_set_t cpus;
-        CPU_ZERO(&cpus);
-        CPU_SET(plan.core, &cpus);
-        ::sched_setaffinity(0, sizeof cpus, &cpus);
-    }
+    if (plan.has_cpus) ::sched_setaffinity(0, sizeof plan.cpus, &plan.cpus);
     put_descriptor(plan.in, 0);
     put_descriptor(plan.out, 1);
     if (plan.err >= 0) put_descriptor(plan.err, 2);
@@ -319,7 +315,7 @@ record run_one(const exec_plan& plan, int control) {
 [[noreturn]] void serve_runs(int control) {
     if (!become_keeper()) ::_exit(1); // our parent sees the socket close and says so
     static char buffer[max_request];
-    std::vector<char*> argv;
+    std::vector<char*> argv, environment;
     for (;;) {
         iovec data{buffer, sizeof buffer};
         alignas(cmsghdr) char control_data[CMSG_SPACE(3 * sizeof(int))];
@@ -363,10 +359,16 @@ record run_one(const exec_plan& plan, int control) {
             argv.push_back(buffer + at);
             at = static_cast<size_t>(end - buffer) + 1;
         }
-        if (header.magic != request_magic || argv.empty() || argv.size() != header.argc) {
+        if (header.magic != request_magic || header.argc == 0 || argv.size() != size_t{header.argc} + header.envc) {
             refuse(EINVAL);
             continue;
         }
+        // The asking process's environment, for the program (and for the
+        // PATH its name is looked up in): we keep no other.
+        environment.assign(argv.begin() + header.argc, argv.end());
+        environment.push_back(nullptr);
+        environ = environment.data();
+        argv.resize(header.argc);
         argv.push_back(nullptr);
         exec_plan plan;
         plan.argv = argv.data();
@@ -382,7 +384,8 @@ record run_one(const exec_plan& plan, int control) {
         plan.cpu = header.cpu;
         plan.file_size = header.file_size;
         plan.core_file = header.core_file;
-        plan.core = header.core;
+        plan.has_cpus = header.has_cpus != 0;
+        plan.cpus = header.cpus;
         send_record(control, run_one(plan, control));
     }
 }

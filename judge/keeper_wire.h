@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/types.h>
 
@@ -20,18 +21,22 @@ struct record {
     rusage usage{};
 };
 
-// A run's request as it travels to a run_keeper: this header, the argument
-// strings (each ending in NUL) after it, and the program's descriptors 0 to
-// 2 passed along with it.
-inline constexpr uint32_t request_magic = 0x6b707231;
-inline constexpr size_t max_request = 64 * 1024;
+// A run's request as it travels to a run_keeper: this header, then argc
+// argument strings and envc environment strings (each ending in NUL), and
+// the program's descriptors 0 to 2 passed along with it. The environment is
+// the asking process's at the time of asking, as a program started
+// directly would get it.
+inline constexpr uint32_t request_magic = 0x6b707232;
+inline constexpr size_t max_request = 128 * 1024; // within a socket's default send buffer
 
 struct wire_request {
     uint32_t magic = request_magic;
     uint32_t argc = 0;
+    uint32_t envc = 0;
     uint8_t search_path = 0, has_address_space = 0, has_cpu = 0, has_file_size = 0, has_core_file = 0;
     rlimit address_space{}, cpu{}, file_size{}, core_file{};
-    int32_t core = -1;
+    uint8_t has_cpus = 0;
+    cpu_set_t cpus{}; // the cores the program may run on: the plan's one, else those of the thread asking
 };
 
 // The other word from us: a lone byte, to end the run now (one that comes

@@ -1,16 +1,20 @@
 // A kept run starts its program through a run_keeper, which is reused for
 // the next run; what the keeper holds to report the run (its control
 // socket) never reaches the program, which could otherwise forge the record
-// of how it ended; and a word to end a run that comes after its end does
-// not end the next run the same keeper keeps.
+// of how it ended; a word to end a run that comes after its end does not
+// end the next run the same keeper keeps; and the program gets what a
+// program started directly would (the environment of the time, the cores
+// of the thread asking unless its plan names one).
 #include "child_process.h"
 #include "keeper.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <sched.h>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,7 +111,7 @@ struct kept_output {
     judge::kept_end end;
 };
 
-kept_output run_kept(const std::string& line, bool late) {
+kept_output run_kept(const std::string& line, bool late, int core = -1) {
     kept_output result;
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) {
@@ -119,6 +123,7 @@ kept_output run_kept(const std::string& line, bool late) {
     plan.argv = {"/bin/sh", "-c", line};
     plan.in = null;
     plan.out = out[1];
+    plan.core = core;
     judge::kept_process p;
     std::string reason;
     bool started = judge::start_kept(plan, p, reason);
@@ -150,6 +155,43 @@ TEST(Keeper, TheNextRunReusesTheKeeperAndALateWordToEndDoesNotReachIt) {
     EXPECT_TRUE(WIFEXITED(second.end.wait_status) && WEXITSTATUS(second.end.wait_status) == 0)
         << "raw status " << second.end.wait_status;
     EXPECT_EQ(second.out, first.out);
+}
+
+TEST(Keeper, AProgramGetsTheEnvironmentOfTheTimeItIsAskedFor) {
+    // The keeper of the second run was started before the variable changed.
+    ::setenv("KEEPER_TEST_WORD", "first", 1);
+    EXPECT_EQ(run_kept("echo $KEEPER_TEST_WORD", false).out, "first\n");
+    ::setenv("KEEPER_TEST_WORD", "second", 1);
+    EXPECT_EQ(run_kept("echo $KEEPER_TEST_WORD", false).out, "second\n");
+    ::unsetenv("KEEPER_TEST_WORD");
+    EXPECT_EQ(run_kept("echo \"[$KEEPER_TEST_WORD]\"", false).out, "[]\n");
+}
+
+TEST(Keeper, AProgramRunsOnItsCoreOrWhereTheThreadAskingMay) {
+    cpu_set_t mine;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof mine, &mine), 0);
+    if (CPU_COUNT(&mine) < 2) GTEST_SKIP() << "needs two cores";
+    int first = -1, last = -1;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &mine)) {
+            if (first < 0) first = c;
+            last = c;
+        }
+    const std::string allowed = "grep Cpus_allowed_list /proc/self/status | cut -f2";
+    EXPECT_EQ(run_kept(allowed, false, last).out, std::to_string(last) + "\n");
+    // A keeper started by (or last used from) a thread on one core serves a
+    // thread on another: the unpinned program goes where the latter may.
+    for (int core : {first, last}) {
+        std::string out;
+        std::thread asking([&] {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(core, &one);
+            if (::sched_setaffinity(0, sizeof one, &one) == 0) out = run_kept(allowed, false).out;
+        });
+        asking.join();
+        EXPECT_EQ(out, std::to_string(core) + "\n");
+    }
 }
 
 } // namespace
