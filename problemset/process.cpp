@@ -14,7 +14,6 @@
 #include <sched.h>
 #include <sstream>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
