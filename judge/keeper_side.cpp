@@ -175,13 +175,9 @@ void watch(pid_t pid, int control) {
 // Everything the program's process needs between vfork and exec, made
 // before: a plain record of pointers and numbers.
 struct exec_plan {
+    wire::wire_request request; // its header: whether to search PATH, the limits, the cores
     char* const* argv = nullptr;
-    bool search_path = false;
     int in = -1, out = -1, err = -1; // err -1: descriptor 2 stays as it is
-    bool has_address_space = false, has_cpu = false, has_file_size = false, has_core_file = false;
-    rlimit address_space{}, cpu{}, file_size{}, core_file{};
-    bool has_cpus = false;
-    cpu_set_t cpus{};
 };
 
 void put_descriptor(int fd, int target) {
@@ -205,15 +201,16 @@ void put_descriptor(int fd, int target) {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (plan.has_address_space) ::setrlimit(RLIMIT_AS, &plan.address_space);
-    if (plan.has_cpu) ::setrlimit(RLIMIT_CPU, &plan.cpu);
-    if (plan.has_file_size) ::setrlimit(RLIMIT_FSIZE, &plan.file_size);
-    if (plan.has_core_file) ::setrlimit(RLIMIT_CORE, &plan.core_file);
-    if (plan.has_cpus) ::sched_setaffinity(0, sizeof plan.cpus, &plan.cpus);
+    const wire::wire_request& asked = plan.request;
+    if (asked.has_address_space) ::setrlimit(RLIMIT_AS, &asked.address_space);
+    if (asked.has_cpu) ::setrlimit(RLIMIT_CPU, &asked.cpu);
+    if (asked.has_file_size) ::setrlimit(RLIMIT_FSIZE, &asked.file_size);
+    if (asked.has_core_file) ::setrlimit(RLIMIT_CORE, &asked.core_file);
+    if (asked.has_cpus) ::sched_setaffinity(0, sizeof asked.cpus, &asked.cpus);
     put_descriptor(plan.in, 0);
     put_descriptor(plan.out, 1);
     if (plan.err >= 0) put_descriptor(plan.err, 2);
-    if (plan.search_path) ::execvp(plan.argv[0], plan.argv);
+    if (asked.search_path) ::execvp(plan.argv[0], plan.argv);
     else ::execv(plan.argv[0], plan.argv);
     int code = errno;
     ssize_t ignored = ::write(exec_report, &code, sizeof code);
@@ -371,21 +368,11 @@ record run_one(const exec_plan& plan, int control) {
         argv.resize(header.argc);
         argv.push_back(nullptr);
         exec_plan plan;
+        plan.request = header;
         plan.argv = argv.data();
-        plan.search_path = header.search_path != 0;
         plan.in = fds[0];
         plan.out = fds[1];
         plan.err = fds[2];
-        plan.has_address_space = header.has_address_space != 0;
-        plan.has_cpu = header.has_cpu != 0;
-        plan.has_file_size = header.has_file_size != 0;
-        plan.has_core_file = header.has_core_file != 0;
-        plan.address_space = header.address_space;
-        plan.cpu = header.cpu;
-        plan.file_size = header.file_size;
-        plan.core_file = header.core_file;
-        plan.has_cpus = header.has_cpus != 0;
-        plan.cpus = header.cpus;
         send_record(control, run_one(plan, control));
     }
 }
