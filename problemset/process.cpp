@@ -2,13 +2,16 @@
 
 #include "keeper.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
@@ -85,8 +88,81 @@ void finish(started_child& child) {
     child.done = true;
 }
 
-// Waits until every child has ended; at the deadline kills the rest.
-void wait_all(std::vector<started_child*> children, clock_type::time_point deadline) {
+// The first line of a small /proc file ("" when it is empty); unset when it
+// cannot be read.
+std::optional<std::string> proc_line(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    char buffer[512];
+    ssize_t got = ::read(fd, buffer, sizeof buffer - 1);
+    ::close(fd);
+    if (got < 0) return std::nullopt;
+    std::string text(buffer, static_cast<size_t>(got));
+    return text.substr(0, text.find('\n'));
+}
+
+// What the kernel has counted of a program's threads: nanoseconds on a CPU
+// and waiting for one, summed. Unset whenever the program may be doing
+// something this does not see: a thread not in an interruptible sleep
+// (running, runnable, or in uninterruptible sleep, on a disk say), a child
+// process of a thread, or /proc that does not tell.
+std::optional<uint64_t> activity_of(pid_t pid) {
+    std::string task = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code ec;
+    uint64_t total = 0;
+    bool any = false;
+    for (const auto& entry : std::filesystem::directory_iterator(task, ec)) {
+        std::string thread = entry.path().string();
+        std::string stat = proc_line(thread + "/stat").value_or("");
+        size_t name_end = stat.rfind(") ");
+        if (name_end == std::string::npos || name_end + 2 >= stat.size() || stat[name_end + 2] != 'S') return std::nullopt;
+        auto children = proc_line(thread + "/children");
+        if (!children || children->find_first_not_of(' ') != std::string::npos) return std::nullopt;
+        unsigned long long ran = 0, waited = 0;
+        std::string schedstat = proc_line(thread + "/schedstat").value_or("");
+        if (std::sscanf(schedstat.c_str(), "%llu %llu", &ran, &waited) != 2) return std::nullopt;
+        total += ran + waited;
+        any = true;
+    }
+    if (ec || !any) return std::nullopt;
+    return total;
+}
+
+// Whether a set of live programs has sat idle: each sample of their
+// activity equal to the one before, for IDLE seconds.
+class idle_watch {
+public:
+    explicit idle_watch(double idle_seconds) : idle_(idle_seconds) {}
+
+    bool enabled() const { return idle_ > 0; }
+
+    // How long to wait for the programs' ends before the next sample.
+    int sample_milliseconds() const { return static_cast<int>(std::clamp(idle_ * 250.0, 50.0, 250.0)); }
+
+    bool idle_now(const std::vector<started_child*>& programs) {
+        std::vector<std::optional<uint64_t>> now;
+        for (const auto* p : programs) now.push_back(activity_of(p->kept.program));
+        auto at = clock_type::now();
+        bool unknown = std::any_of(now.begin(), now.end(), [](const auto& a) { return !a; });
+        if (unknown || now != last_) {
+            last_ = unknown ? std::vector<std::optional<uint64_t>>{} : now;
+            since_ = at;
+            return false;
+        }
+        return std::chrono::duration<double>(at - since_).count() >= idle_;
+    }
+
+private:
+    double idle_;
+    std::vector<std::optional<uint64_t>> last_;
+    clock_type::time_point since_ = clock_type::now();
+};
+
+// Waits until every child has ended; at the deadline kills the rest. With
+// an idle limit, ends them all as soon as every one is still live and none
+// has run for that long.
+void wait_all(std::vector<started_child*> children, clock_type::time_point deadline, double idle_seconds = 0) {
+    idle_watch idle(idle_seconds);
     for (;;) {
         std::vector<pollfd> fds;
         std::vector<started_child*> waiting;
@@ -104,7 +180,16 @@ void wait_all(std::vector<started_child*> children, clock_type::time_point deadl
             }
             return;
         }
-        int ready = ::poll(fds.data(), fds.size(), static_cast<int>(left));
+        bool watching = idle.enabled() && waiting.size() == children.size() && children.size() > 1;
+        if (watching && idle.idle_now(waiting)) {
+            for (auto* c : waiting) {
+                c->end.idle_killed = true;
+                finish(*c);
+            }
+            return;
+        }
+        int wait_ms = static_cast<int>(watching ? std::min<long long>(left, idle.sample_milliseconds()) : left);
+        int ready = ::poll(fds.data(), fds.size(), wait_ms);
         if (ready < 0 && errno != EINTR) {
             for (auto* c : waiting) finish(*c);
             return;
@@ -181,7 +266,7 @@ pair_end run_pair(const std::vector<std::string>& submission_argv, const run_lim
     close_fd(sub.err);
     close_fd(val.err);
     if (!v.end.start_error.empty() && !s.done) finish(s);
-    wait_all({&s, &v}, deadline);
+    wait_all({&s, &v}, deadline, submission_limits.idle_seconds);
     result.submission = s.end;
     result.validator = v.end;
     return result;
@@ -190,6 +275,7 @@ pair_end run_pair(const std::vector<std::string>& submission_argv, const run_lim
 std::string describe_end(const process_end& end) {
     if (!end.start_error.empty()) return end.start_error;
     if (end.wall_killed) return "killed by the wall-clock guard";
+    if (end.idle_killed) return "killed as idle";
     if (end.exited) return "exit status " + std::to_string(end.exit_status);
     const char* name = ::sigabbrev_np(end.signal);
     return "killed by signal " + std::to_string(end.signal) + (name ? std::string(" (SIG") + name + ")" : "");

@@ -19,6 +19,10 @@ struct run_limits {
     double wall_seconds = 30;             // the whole process group is killed at it
     uint64_t output_bytes = 64ull << 20;  // RLIMIT_FSIZE
     int core = -1;                        // pin to this CPU when >= 0
+    // Pairs only (run_pair, the submission's limits): > 0 ends both programs
+    // once neither has run, nor waited to run, for this long while both
+    // live: each is asleep, in an interactive pair waiting for the other.
+    double idle_seconds = 0;
 };
 
 // How one program ended.
@@ -31,6 +35,7 @@ struct process_end {
     uint64_t peak_memory_bytes = 0; // largest resident set, from wait4
     double wall_seconds = 0;
     bool wall_killed = false;  // killed by the wall-clock guard
+    bool idle_killed = false;  // killed with its partner: neither ran for the limits' idle_seconds
 };
 
 // Where a program's three standard streams come from / go to: paths, opened
@@ -48,7 +53,8 @@ process_end run_process(const std::vector<std::string>& argv, const stream_files
 // Runs a submission and an interactive validator side by side: the
 // validator's standard output is the submission's standard input and the
 // other way round. Standard errors go to the given files. Both share the
-// wall-clock guard of submission_limits; the pair ends when both have ended.
+// wall-clock guard and the idle guard of submission_limits; the pair ends
+// when both have ended.
 struct pair_end {
     process_end submission;
     process_end validator;
@@ -57,7 +63,8 @@ pair_end run_pair(const std::vector<std::string>& submission_argv, const run_lim
                   const std::string& submission_err, const std::vector<std::string>& validator_argv,
                   const run_limits& validator_limits, const std::string& validator_err);
 
-// "exit status 1", "killed by signal 11 (SIGSEGV)", "killed by the wall-clock guard".
+// "exit status 1", "killed by signal 11 (SIGSEGV)", "killed by the wall-clock guard",
+// "killed as idle".
 std::string describe_end(const process_end& end);
 
 // From here on SIGINT, SIGTERM and SIGHUP first end every run still live

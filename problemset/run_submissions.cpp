@@ -26,7 +26,7 @@ double wall_guard(double cpu_cap) { return 5 * cpu_cap + 5; }
 constexpr double first_phase_cpu_seconds = 10.0;
 
 bool over_time(const process_end& end, double cap) {
-    return end.wall_killed || end.cpu_seconds > cap || (!end.exited && end.signal == SIGXCPU);
+    return end.wall_killed || end.idle_killed || end.cpu_seconds > cap || (!end.exited && end.signal == SIGXCPU);
 }
 
 // A run stopped for time counts as having used at least the cap, whatever
@@ -36,6 +36,7 @@ double charged_time(const process_end& end, double cap) { return std::max(end.cp
 
 std::string time_reason(const process_end& end, double cap) {
     if (end.wall_killed) return "killed by the wall-clock guard after " + seconds_text(end.wall_seconds);
+    if (end.idle_killed) return "idle: neither it nor the output validator ran for " + seconds_text(cap);
     return "CPU time " + seconds_text(end.cpu_seconds) + " over " + seconds_text(cap);
 }
 
@@ -154,6 +155,10 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
     limits.memory_bytes = spec.memory_mib << 20;
     limits.cpu_seconds = cap;
     limits.wall_seconds = wall_guard(cap) + cap;
+    // A pair where neither side runs for as long as the CPU cap is stuck,
+    // each side waiting to read what the other never writes (a query left
+    // unsent, an unflushed answer): it is over time now, not at the guard.
+    limits.idle_seconds = cap;
     limits.core = core_of(context, worker);
     run_limits judge_limits;
     judge_limits.cpu_seconds = 4 * cap + 60;

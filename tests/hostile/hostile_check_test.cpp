@@ -90,14 +90,17 @@ TEST(hostile_check, every_hostile_submission_gets_its_verdict_and_leaves_nothing
 
     // The limit is 0.5 s (no accepted run comes near it), so 0.75 s of CPU
     // time is TLE, and the wall-clock guard a few seconds later stops the
-    // silent ones; the slow runs overlap on two workers.
+    // silent ones; the slow runs overlap on two workers. An interactive pair
+    // stuck with each side reading ends sooner, once neither has run for
+    // the CPU cap; the silent one has a child the idle guard cannot see
+    // into, so only the wall-clock guard ends it.
     EXPECT_LT(took, 40.0);
     expect_runs(problem_of(check, "hostiletalk"),
                 {
                     {"hostiletalk_right", verdict::AC, {}, nullptr},
                     {"hostile_flood", verdict::WA, {"limit exceeded"}, nullptr},
                     {"hostile_silent", verdict::TLE, {"wall-clock"}, nullptr},
-                    {"hostile_no_newline", verdict::TLE, {"wall-clock"}, nullptr},
+                    {"hostile_no_newline", verdict::TLE, {"idle: neither it nor the output validator ran"}, "wall-clock"},
                     {"hostile_close_input", verdict::WA, {"solver ended"}, nullptr},
                     {"hostile_huge_number", verdict::WA, {"protocol error", "longer than 4096"}, nullptr},
                     {"hostile_forks", verdict::WA, {"wrong answer", "answered 0, expected 3"}, nullptr},
