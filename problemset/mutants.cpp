@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -116,9 +117,10 @@ void take_fates_of_same_code(const std::vector<std::optional<size_t>>& same_code
 }
 
 // The export of the solver, compiled, on every case of the data: each must
-// be AC. Returns the cases cheapest first and sets the CPU limit.
+// be AC. Returns the cases cheapest first, sets the CPU limit and records
+// how long each run took in SECONDS_OF.
 std::vector<std::string> run_original(check_context& runs, const problem_spec& spec, const std::vector<std::string>& cases,
-                                      problem_mutants& result) {
+                                      problem_mutants& result, std::map<std::string, double>& seconds_of) {
     std::vector<run_outcome> outcomes(cases.size());
     progress_phase(runs.line, spec.slug, "running the solver's export", cases.size());
     parallel_for(cases.size(), runs.options.jobs, [&](size_t c, int worker) {
@@ -136,6 +138,7 @@ std::vector<std::string> run_original(check_context& runs, const problem_spec& s
             result.errors.push_back("the export of " + result.solver + " is " + verdict_text(outcomes[c]) + " on " +
                                     cases[c] + ": a mutant could not be told from it");
         times.slowest_accepted = std::max(times.slowest_accepted, outcomes[c].record.cpu_seconds);
+        seconds_of[cases[c]] = outcomes[c].record.wall_seconds;
     }
     result.time_limit = infer_time_limit(times).limit.value_or(10.0);
     std::vector<size_t> order(cases.size());
@@ -230,11 +233,24 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
     // is not run, and takes that program's fate at the end.
     std::vector<std::optional<size_t>> same_code = earlier_same_code(jobs, compiled);
 
-    std::vector<std::string> cases = run_original(runs, spec, record.test_cases, result);
+    std::map<std::string, double> seconds_of;
+    std::vector<std::string> cases = run_original(runs, spec, record.test_cases, result, seconds_of);
     if (!result.errors.empty()) return result;
 
+    // The fresh inputs are made before any mutant runs, so that a mutant
+    // the data lets through goes on to them in the same task; then what
+    // each input reaches, the data's and the fresh ones'.
+    make_fresh_inputs(data, runs, spec, cases, result.time_limit, result);
+    std::vector<std::string> fresh_cases;
+    for (const auto& f : result.fresh) {
+        fresh_cases.push_back(f.name);
+        seconds_of[f.name] = f.seconds;
+    }
     export_coverage coverage = build_coverage_probes(runs, result.source);
-    measure_coverage(runs, spec, cases, coverage);
+    std::vector<std::string> every_input = cases;
+    every_input.insert(every_input.end(), fresh_cases.begin(), fresh_cases.end());
+    measure_coverage(runs, spec, every_input, coverage);
+
     std::atomic<size_t> runs_made = 0, runs_spared = 0;
     // Whether the mutant needs running on the case; counts what it spares.
     auto worth_running = [&](const mutant& m, const std::string& test_case) {
@@ -243,13 +259,27 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
         return !spare;
     };
 
-    // Killing: each mutant runs its cases cheapest first, until one is not AC.
     std::vector<size_t> alive;
     for (size_t i = 0; i < result.mutants.size(); ++i) {
         result.mutants[i].compile_error = compiled[i + 1];
         if (compiled[i + 1].empty() && !same_code[i + 1]) alive.push_back(i);
     }
-    progress_phase(runs.line, spec.slug, "killing mutants", alive.size());
+    // Longest first, by what the solver's runs on the inputs that reach the
+    // mutant took (a run also costs its two process starts): the costliest
+    // mutants, the ones the data lets through, do not end the phase alone
+    // on one core. The order changes no fate.
+    std::vector<double> cost(result.mutants.size(), 0.0);
+    for (size_t i : alive) {
+        for (const auto* inputs : {&cases, &fresh_cases})
+            for (const auto& c : *inputs)
+                if (!unreached(coverage, *source, result.mutants[i].edit, c)) cost[i] += seconds_of[c] + 0.005;
+    }
+    std::stable_sort(alive.begin(), alive.end(), [&](size_t a, size_t b) { return cost[a] > cost[b]; });
+
+    // Each mutant runs the data's cases cheapest first, until one is not AC;
+    // one the data lets through runs the fresh inputs, smallest first, until
+    // one answers otherwise.
+    progress_phase(runs.line, spec.slug, "running mutants", alive.size());
     parallel_for(alive.size(), options.jobs, [&](size_t t, int worker) {
         mutant_result& r = result.mutants[alive[t]];
         std::string name = mutant_name(r.edit);
@@ -263,27 +293,7 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
                 break;
             }
         }
-        std::error_code ec;
-        fs::remove_all(root + "/runs/" + name, ec);
-        progress_step(runs.line, name);
-    });
-    progress_clear(runs.line);
-
-    // The survivors on fresh inputs, smallest first, until one answers otherwise.
-    std::vector<size_t> survivors;
-    for (size_t i : alive)
-        if (result.mutants[i].fate == mutant_fate::presumed_equivalent) survivors.push_back(i);
-    if (!survivors.empty()) {
-        make_fresh_inputs(data, runs, spec, cases, result.time_limit, result);
-        std::vector<std::string> fresh_cases;
-        for (const auto& f : result.fresh) fresh_cases.push_back(f.name);
-        measure_coverage(runs, spec, fresh_cases, coverage);
-    }
-    progress_phase(runs.line, spec.slug, "trying survivors", survivors.size());
-    parallel_for(survivors.size(), options.jobs, [&](size_t t, int worker) {
-        mutant_result& r = result.mutants[survivors[t]];
-        std::string name = mutant_name(r.edit);
-        for (size_t f = 0; f < result.fresh.size(); ++f) {
+        for (size_t f = 0; f < result.fresh.size() && r.fate == mutant_fate::presumed_equivalent; ++f) {
             if (!worth_running(r.edit, result.fresh[f].name)) continue;
             run_outcome o = run_on_case(runs, spec, name, result.fresh[f].name, result.time_limit, worker);
             if (!accepted(o)) {
@@ -293,7 +303,6 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
                 r.input_file = root + "/gaps/" + name + ".in";
                 fs::copy_file(case_base(runs, spec, result.fresh[f].name) + ".in", r.input_file,
                               fs::copy_options::overwrite_existing);
-                break;
             }
         }
         std::error_code ec;

@@ -26,6 +26,7 @@ struct fresh_input {
     std::optional<test_declaration> generated; // the tests.txt line that makes it, when generated
     size_t bytes = 0;
     std::string head;        // its first bytes, for the report
+    double seconds = 0;      // how long the solver's run on it took, wall-clock: what a mutant's run may cost
 };
 
 enum class mutant_fate { compile_failure, killed, gap, presumed_equivalent };

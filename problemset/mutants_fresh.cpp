@@ -22,8 +22,13 @@ namespace {
 // of the same line does not.
 constexpr uintmax_t fresh_input_cap = 1 << 20;
 
-// Other seeds per tests.txt line: its last argument plus 1000, plus 2000.
-constexpr int seeds_per_line = 2;
+// Other seeds per tests.txt line: its last argument plus 1000 and plus 2000
+// (the second seed has told a gap the first did not). An interactive
+// problem's lines get the first only: every presumed equivalent runs on
+// every fresh input, and each run of the cutting problem's long lines is
+// thousands of pipe round trips, a few tenths of a second; their second
+// seeds cost more than all its small inputs together.
+int seeds_per_line(const problem_spec& spec) { return spec.interactive ? 1 : 2; }
 
 // The message limit the cutting problem's small files get: what the main
 // solver needs, plus 1% of it rounded up (at least 1), the margin the
@@ -59,7 +64,7 @@ std::vector<fresh_candidate> generated_candidates(check_context& context, const 
         if (decl.args.empty()) continue;
         const std::string& seed = decl.args.back();
         if (seed.empty() || seed.size() > 15 || seed.find_first_not_of("0123456789") != std::string::npos) continue;
-        for (int k = 1; k <= seeds_per_line; ++k) {
+        for (int k = 1; k <= seeds_per_line(spec); ++k) {
             test_declaration other = decl;
             other.args.back() = std::to_string(std::stoll(seed) + 1000 * k);
             other.description = "";
@@ -111,6 +116,7 @@ void make_fresh_inputs(check_context& data, check_context& runs, const problem_s
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::vector<bool> kept(candidates.size(), false);
+    std::vector<double> solver_seconds(candidates.size(), 0.0);
     std::string validator = program_path(data, spec.slug + "_input_validator");
     progress_phase(runs.line, spec.slug, "answering fresh inputs", candidates.size());
     parallel_for(candidates.size(), runs.options.jobs, [&](size_t i, int worker) {
@@ -135,6 +141,7 @@ void make_fresh_inputs(check_context& data, check_context& runs, const problem_s
                 o = run_on_case(runs, spec, original_program, test_case, cap, worker);
             }
             kept[i] = o.record.result == verdict::AC;
+            solver_seconds[i] = o.record.wall_seconds;
         } else {
             run_limits solver = limits;
             solver.memory_bytes = spec.memory_mib << 20;
@@ -142,6 +149,7 @@ void make_fresh_inputs(check_context& data, check_context& runs, const problem_s
             solver.wall_seconds = 5 * cap + 5;
             process_end end = run_process({program_path(runs, original_program)}, {base + ".in", base + ".ans", ""}, solver);
             kept[i] = end.exited && end.exit_status == 0 && end.cpu_seconds <= cap;
+            solver_seconds[i] = end.wall_seconds;
         }
         step();
     });
@@ -152,7 +160,7 @@ void make_fresh_inputs(check_context& data, check_context& runs, const problem_s
             continue;
         }
         result.fresh.push_back({fresh_case_name(i), candidates[i].origin, candidates[i].generated,
-                                candidates[i].content.size(), candidates[i].content.substr(0, 101)});
+                                candidates[i].content.size(), candidates[i].content.substr(0, 101), solver_seconds[i]});
     }
 }
 
