@@ -1,5 +1,6 @@
 #include "process.h"
 
+#include "files.h"
 #include "keeper.h"
 
 #include <algorithm>
@@ -88,19 +89,6 @@ void finish(started_child& child) {
     child.done = true;
 }
 
-// The first line of a small /proc file ("" when it is empty); unset when it
-// cannot be read.
-std::optional<std::string> proc_line(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    char buffer[512];
-    ssize_t got = ::read(fd, buffer, sizeof buffer - 1);
-    ::close(fd);
-    if (got < 0) return std::nullopt;
-    std::string text(buffer, static_cast<size_t>(got));
-    return text.substr(0, text.find('\n'));
-}
-
 // What the kernel has counted of a program's threads: nanoseconds on a CPU
 // and waiting for one, summed. Unset whenever the program may be doing
 // something this does not see: a thread not in an interruptible sleep
@@ -113,13 +101,13 @@ std::optional<uint64_t> activity_of(pid_t pid) {
     bool any = false;
     for (const auto& entry : std::filesystem::directory_iterator(task, ec)) {
         std::string thread = entry.path().string();
-        std::string stat = proc_line(thread + "/stat").value_or("");
+        std::string stat = read_whole(thread + "/stat").value_or("");
         size_t name_end = stat.rfind(") ");
         if (name_end == std::string::npos || name_end + 2 >= stat.size() || stat[name_end + 2] != 'S') return std::nullopt;
-        auto children = proc_line(thread + "/children");
-        if (!children || children->find_first_not_of(' ') != std::string::npos) return std::nullopt;
+        auto children = read_whole(thread + "/children");
+        if (!children || children->find_first_not_of(" \n") != std::string::npos) return std::nullopt;
         unsigned long long ran = 0, waited = 0;
-        std::string schedstat = proc_line(thread + "/schedstat").value_or("");
+        std::string schedstat = read_whole(thread + "/schedstat").value_or("");
         if (std::sscanf(schedstat.c_str(), "%llu %llu", &ran, &waited) != 2) return std::nullopt;
         total += ran + waited;
         any = true;
