@@ -5,13 +5,13 @@
 // problemset statement writes the statements as a contestant reads them.
 // problemset mutants measures how strong each problem's test data is.
 // problemset compile compiles single files as the packages' programs are.
-#include "check.h"
-#include "compile.h"
-#include "files.h"
-#include "mutants.h"
-#include "process.h"
-#include "package.h"
-#include "statement.h"
+#include "check/check.h"
+#include "model/files.h"
+#include "mutants/mutants.h"
+#include "package/package.h"
+#include "run/compile.h"
+#include "run/process.h"
+#include "statement/statement.h"
 
 #include <chrono>
 #include <cstdio>

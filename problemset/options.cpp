@@ -1,4 +1,6 @@
-#include "check.h"
+#include "options.h"
+
+#include "model/problem_spec.h"
 
 #include <cstdlib>
 

@@ -103,18 +103,13 @@ fi
 # Every program exported as one source file, compiled alone, and replayed
 # against the CMake build on a sample of runs.
 step "exports" bash export/check_exports.sh build
-# Every problem written as an uploadable package, and each package proven
-# with only what is inside it.
+# Every problem written as an uploadable package. Each is proven once, as it
+# is written, with only what is inside it (the same proof as
+# `problemset check --package`, which the package tests run on their own
+# fixtures): proving them again here would repeat every run.
 step "packages" ./build/bin/problemset package
-prove_packages() {
-  local package
-  for package in build/problemset/packages/*/; do
-    ./build/bin/problemset check --package "$package"
-  done
-}
-step "check --package" prove_packages
 # The test strength measure keeps working: a small sample of one problem's
-# mutants (the whole set's figures are in README.md; they take many minutes).
+# mutants (the whole set's figures are in bench/README.md; they take many minutes).
 step "mutants (triplan, 8 of them)" ./build/bin/problemset mutants triplan --max 8 --jobs "$jobs"
 # Every input path fuzzed briefly: each seed corpus replayed, each target a few seconds.
 step "fuzz" env FUZZ_BUILD=build-sanitize bash fuzz/run.sh

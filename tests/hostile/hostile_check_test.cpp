@@ -2,7 +2,7 @@
 // the cutting problem's own validator) and as batch ones: each ends with the
 // verdict it must get, and no process of any run outlives the check, also
 // when the check is interrupted.
-#include "check.h"
+#include "check/check.h"
 #include "leftovers.h"
 #include "run_program.h"
 

@@ -1,7 +1,7 @@
 // The whole check on the fixture problems: verdicts of real runs under the
 // limits (wrong answer, CPU time, crash, memory), the inferred limit, the
 // interactive hook-up, the generation cache, and a failing expectation.
-#include "check.h"
+#include "check/check.h"
 #include "fixture_copy.h"
 #include "run_program.h"
 

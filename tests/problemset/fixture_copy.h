@@ -2,7 +2,7 @@
 // a work folder beside it; both removed at the end of the test.
 #pragma once
 
-#include "check.h"
+#include "check/check.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The default comparison and the reading of a judge's message.
-#include "judging.h"
+#include "check/judging.h"
 
 #include <gtest/gtest.h>
 

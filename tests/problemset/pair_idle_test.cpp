@@ -1,7 +1,7 @@
 // The idle guard of an interactive pair: a pair where each side waits for
 // the other ends when neither has run for the idle limit, not at the
 // wall-clock guard; a side that computes is never idle.
-#include "process.h"
+#include "run/process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Which includes of a single-file program keep it from compiling on another
 // platform: small sources with known answers.
-#include "portable_source.h"
+#include "model/portable_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The time-limit inference and the expectations, on known figures.
-#include "time_limit.h"
+#include "check/time_limit.h"
+#include "model/problem_spec.h"
 
 #include <gtest/gtest.h>
 

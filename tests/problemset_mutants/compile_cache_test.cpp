@@ -2,9 +2,9 @@
 // the files are: the same source and precompiled prefix compiled from another
 // work folder (another tree's run of the same test) is copied from the cache,
 // and a prefix with other content is compiled anew.
-#include "compile.h"
-#include "files.h"
-#include "process.h"
+#include "check/check_steps.h"
+#include "model/files.h"
+#include "run/process.h"
 
 #include "scratch_folder.h"
 

@@ -1,9 +1,9 @@
 // Two builds are one program when the loader maps the same bytes of them:
 // the name of the source file and the build-id, which differ between builds
 // of the same code, do not count; one constant changed does.
-#include "compile.h"
-#include "files.h"
-#include "machine_code.h"
+#include "check/check_steps.h"
+#include "model/files.h"
+#include "mutants/machine_code.h"
 
 #include "scratch_folder.h"
 

@@ -1,9 +1,9 @@
 // `problemset mutants` end to end: on data known to be weak it finds gaps,
 // each with an input on which the mutant really answers otherwise; and a
 // mutant that cannot answer otherwise is presumed equivalent, not a gap.
-#include "judging.h"
-#include "mutants.h"
-#include "process.h"
+#include "check/judging.h"
+#include "mutants/mutants.h"
+#include "run/process.h"
 
 #include "scratch_folder.h"
 

@@ -1,8 +1,8 @@
 // The mutation operators on small sources: which edits each makes, that none
 // lands inside a comment, a literal or a preprocessor line, and that the
 // list and its sample are the same every time.
-#include "mutants.h"
-#include "mutate.h"
+#include "mutants/mutants.h"
+#include "mutants/mutate.h"
 
 #include <gtest/gtest.h>
 

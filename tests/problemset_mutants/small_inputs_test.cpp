@@ -3,8 +3,8 @@
 // and the measure silently weakens), and the cutting problem's must reach
 // every strategy its main solver can price, or a mutant in a strategy no
 // small file selects can only ever be "presumed equivalent".
-#include "mutants.h"
-#include "process.h"
+#include "mutants/mutants.h"
+#include "run/process.h"
 #include "strategies/pricing.h"
 
 #include <gtest/gtest.h>

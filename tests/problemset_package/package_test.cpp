@@ -1,7 +1,8 @@
 // Packages of the fixture problems (a batch one and an interactive one):
 // written from proven data, laid out as the format wants, accepted by their
 // own check; and each planted fault rejected with its reason.
-#include "package.h"
+#include "check/check.h"
+#include "package/package.h"
 #include "run_program.h"
 
 #include <cmath>

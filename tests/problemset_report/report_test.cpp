@@ -1,7 +1,7 @@
 // The check's text table and HTML report, fed with hand-made records: cells
 // carry verdict and value, broken expectations are marked, wide tables fit a
 // terminal, and the HTML is self-contained and escapes what it is given.
-#include "results.h"
+#include "model/results.h"
 
 #include <gtest/gtest.h>
 

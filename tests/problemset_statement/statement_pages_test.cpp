@@ -3,11 +3,11 @@
 // column, the downloads byte for byte), the body converted whole (MathML, no
 // LaTeX left), the name and limits, the index, the time limit taken from the
 // written package, and the check's report linking the pages.
-#include "html_text.h"
-#include "problem_spec.h"
-#include "report_cells.h"
-#include "results.h"
-#include "statement.h"
+#include "report/html_text.h"
+#include "model/problem_spec.h"
+#include "report/cells.h"
+#include "model/results.h"
+#include "statement/statement.h"
 #include "statement_scratch.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // read back with pdfinfo and pdftotext; and a LaTeX error named at the
 // statement's own line. Skipped where latexmk or poppler's tools are absent
 // (bash tools/setup.sh --pdf installs them).
-#include "problem_spec.h"
-#include "process.h"
+#include "model/problem_spec.h"
+#include "run/process.h"
 #include "statement_scratch.h"
 
 #include <algorithm>

@@ -1,0 +1,136 @@
+#include "check/judging.h"
+
+#include "model/files.h"
+#include "run/process.h"
+
+#include <cctype>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace problemset {
+
+namespace {
+
+bool space(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Next token from `at` on; empty at the end.
+std::string_view next_token(std::string_view text, size_t& at) {
+    while (at < text.size() && space(text[at])) ++at;
+    size_t start = at;
+    while (at < text.size() && !space(text[at])) ++at;
+    return text.substr(start, at - start);
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+std::string quoted(std::string_view token) {
+    std::string text = "'";
+    text += token.substr(0, 40);
+    if (token.size() > 40) text += "...";
+    text += '\'';
+    return text;
+}
+
+std::optional<uint64_t> number_at(std::string_view text, size_t& at) {
+    size_t start = at;
+    uint64_t value = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        if (at - start >= 19) return std::nullopt;
+        value = value * 10 + static_cast<uint64_t>(text[at] - '0');
+        ++at;
+    }
+    if (at == start) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+comparison compare_tokens(std::string_view expected, std::string_view output) {
+    size_t e = 0, o = 0;
+    for (uint64_t index = 1;; ++index) {
+        std::string_view want = next_token(expected, e);
+        std::string_view got = next_token(output, o);
+        if (want.empty() && got.empty()) return {true, ""};
+        if (got.empty())
+            return {false, "token " + std::to_string(index) + ": output ended, expected " + quoted(want)};
+        if (want.empty())
+            return {false, "token " + std::to_string(index) + ": extra output " + quoted(got)};
+        if (!same_ignoring_case(want, got))
+            return {false, "token " + std::to_string(index) + ": expected " + quoted(want) + ", got " + quoted(got)};
+    }
+}
+
+message_summary summarize_judge_message(std::string_view text) {
+    message_summary summary;
+    std::string first_line;
+    std::string overall_rejected;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (first_line.empty() && !line.empty()) first_line = line;
+        if (line.rfind("overall: rejected", 0) == 0) overall_rejected = line;
+        if (line.rfind("case ", 0) != 0) continue;
+        size_t colon = line.find(": ");
+        size_t comma = line.find(", ", colon == std::string_view::npos ? 0 : colon);
+        if (colon == std::string_view::npos || comma == std::string_view::npos) continue;
+        std::string_view verdict_words = line.substr(colon + 2, comma - colon - 2);
+        size_t p = comma + 2;
+        auto used = number_at(line, p);
+        if (!used || line.substr(p, 4) != " of ") continue;
+        p += 4;
+        auto limit = number_at(line, p);
+        if (!limit || line.substr(p, 9) != " messages") continue;
+        if (!summary.used || *used > *summary.used) {
+            summary.used = used;
+            summary.limit = limit;
+        }
+        if (summary.first_rejected.empty() && verdict_words != "accepted") summary.first_rejected = line;
+    }
+    // Every case accepted and still rejected (output after the last
+    // verdict): the overall line says why.
+    if (summary.first_rejected.empty()) summary.first_rejected = overall_rejected;
+    if (summary.first_rejected.empty() && !summary.used) summary.first_rejected = first_line;
+    return summary;
+}
+
+output_judgement judge_output(const std::string& validator, const std::string& in, const std::string& ans,
+                              const std::string& out, const std::string& scratch, int core) {
+    output_judgement result;
+    if (validator.empty()) {
+        comparison c = compare_tokens(read_whole(ans).value_or(""), read_whole(out).value_or(""));
+        result.accepted = c.equal;
+        result.detail = c.message;
+        return result;
+    }
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    fs::create_directories(scratch);
+    std::string feedback = scratch + "/";
+    run_limits limits;
+    limits.cpu_seconds = 60;
+    limits.wall_seconds = 120;
+    limits.core = core;
+    process_end end = run_process({validator, in, ans, feedback}, {out, "", scratch + "/validator.err"}, limits);
+    std::string message = read_whole(feedback + "judgemessage.txt").value_or("");
+    message = message.substr(0, message.find('\n'));
+    if (end.exited && (end.exit_status == 42 || end.exit_status == 43)) {
+        result.accepted = end.exit_status == 42;
+        result.detail = message;
+    } else {
+        result.judge_fault = true;
+        result.detail = "output validator " + describe_end(end) + " (42 or 43 expected)";
+    }
+    return result;
+}
+
+} // namespace problemset

@@ -1,0 +1,81 @@
+// The package format as this tool reads and writes it: where a submission's
+// expected verdicts come from (its folder's default rule and the entries of
+// submissions.yaml), and the format's static rules for a package folder.
+// Part of the problem model: it calls nothing but the model's own helpers.
+#pragma once
+
+#include "model/problem_spec.h"
+#include "model/results.h"
+
+#include <string>
+#include <vector>
+
+namespace problemset {
+
+// ---- submissions and their expected verdicts (package_submissions.cpp) ----
+
+// The folder under submissions/ of a problem folder's expectation; empty when
+// no folder's default rule follows from it (why is then set).
+std::string verdict_folder(const expectation& expected, std::string& why);
+
+// The default rule of a submissions/ folder; false for a folder the format
+// does not know.
+bool folder_default(const std::string& folder, expectation& rule);
+
+// One rule of submissions.yaml, or a folder's default rule, that applies to a
+// submission: the expectation holds on the test cases matching case_glob
+// (empty: all of them).
+struct submission_rule {
+    std::string source;      // "folder wrong_answer", "submissions.yaml wrong_answer/*"
+    expectation expected;
+    std::string case_glob;
+};
+
+// Glob match of a submission path or test case name ('*' and '?' stop at '/').
+// TEXT as a YAML double-quoted scalar.
+std::string yaml_quoted(const std::string& text);
+
+bool glob_match(const std::string& pattern, const std::string& text);
+
+// The text of submissions/submissions.yaml for these submissions, keyed by
+// their paths in the package ("wrong_answer/x.cpp").
+std::string submissions_yaml_text(const std::vector<submission_spec>& submissions,
+                                  const std::vector<std::string>& paths);
+
+// A submission of a written package and every rule that applies to it: its
+// folder's default rule (when the format knows the folder) and each entry of
+// submissions.yaml whose glob matches its path.
+struct package_submission {
+    std::string path;        // "wrong_answer/x.cpp", under submissions/
+    std::vector<submission_rule> rules;
+    expectation shown;       // what the report shows: the first submissions.yaml entry, else the folder's rule
+};
+
+// Reads submissions/ and submissions/submissions.yaml of a package folder;
+// every breach (a key matching nothing, an unknown key, a submission with no
+// rule) is added to breaches.
+std::vector<package_submission> read_package_submissions(const std::string& folder, std::vector<std::string>& breaches);
+
+// Applies every rule to the submission's runs: held is true when all hold;
+// failure names the first rule that did not. judge_messages run parallel to
+// submission.runs.
+void apply_rules(submission_record& submission, const std::vector<submission_rule>& rules,
+                 const std::vector<std::string>& judge_messages);
+
+// ---- static rules (package_rules.cpp) ----
+
+// Every breach of the format's static rules in the package folder: names,
+// text files (UTF-8, no BOM, LF, final LF), problem.yaml, the statement, the
+// data layout, submissions, validators. "path: what" each.
+// A package must state its time limit (limits.time_limit): without it a
+// contest system takes its own default, not the limit the package was
+// checked with. time_limit_needed = false leaves that one rule out, for the
+// package being written, whose limit is yet to be inferred.
+std::vector<std::string> package_rule_breaches(const std::string& folder, bool time_limit_needed = true);
+
+// problem.yaml's text with limits.time_limit set to the limit (a limits
+// block added when there is none). False with why when the text holds a
+// time limit already or a limits block it cannot add to.
+bool with_time_limit(const std::string& yaml, double limit, std::string& out, std::string& why);
+
+} // namespace problemset

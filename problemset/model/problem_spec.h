@@ -1,0 +1,108 @@
+// A problem folder as read and verified before anything runs: problem.yaml,
+// tests.txt, submissions.yaml and the hand-written test data.
+//
+// Folder model/: the problem model and its reading. A problem folder
+// (problem.yaml, tests.txt, submissions.yaml, pinned answers, the data), the
+// records a check fills (results.h), the package format's rules
+// (package_format.h), the C++ tokenizer and the portable-source rule, and
+// the file helpers. It calls nothing outside model/; every other folder may
+// call it.
+#pragma once
+
+#include "model/pinned_answers.h"
+#include "model/results.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace problemset {
+
+// Bad input to the command: a message naming the file and line
+// ("problems/tilecheck/tests.txt:12: unknown program tilecheck_genx").
+struct input_error {
+    std::string message;
+};
+
+// Throws the input_error "SHOWN:LINE: WHAT" (no line number when LINE is 0).
+[[noreturn]] void fail(const std::string& shown, int line, const std::string& what);
+
+// One line of tests.txt.
+struct test_declaration {
+    std::string name;        // "20-random": makes data/secret/20-random.in
+    std::string program;     // generator, in the bin folder
+    std::vector<std::string> args;
+    std::string description; // the text after '#'
+    int line = 0;
+};
+
+struct submission_spec {
+    std::string program;
+    expectation expected;
+    int line = 0;            // of its key in submissions.yaml
+};
+
+struct problem_spec {
+    std::string slug;
+    std::string folder;      // problems/<slug>, as the user gave the problems folder
+    std::string name;
+    bool interactive = false;
+    uint64_t memory_mib = 2048; // the systems' usual default when problem.yaml is silent
+    double ac_to_time_limit = 2.0;
+    double time_limit_to_tle = 1.5;
+    double time_resolution = 1.0;
+    std::optional<double> time_limit; // given in problem.yaml: used as it is
+    bool has_output_validator = false;
+
+    std::vector<std::string> sample_cases;   // hand-written, names without extension, sorted
+    std::vector<std::string> secret_cases;   // hand-written, sorted (batch: each with its committed .ans)
+    std::vector<std::string> invalid_inputs; // sorted
+    std::vector<test_declaration> generated; // in file order
+    std::vector<submission_spec> submissions; // in file order
+    int main_solver = -1;    // index into submissions; -1 when there is none
+    // Batch problems: the digests of the generated answers, from
+    // pinned_answers.txt; unset when the folder has no such file yet.
+    std::optional<pinned_answers> pins;
+};
+
+// Test case names: "^[a-z0-9][a-z0-9_.-]*$".
+bool valid_case_name(const std::string& name);
+
+// The expectation of a brute force: it may refuse or run out of time, never
+// answer wrong (permitted AC, RTE, TLE; required RTE or TLE).
+bool brute_force_expectation(const expectation& e);
+
+// The two questions the time-limit inference asks of an expectation, for
+// the check and for a package's own check alike. A submission that may time
+// out (no permitted verdicts set, or TLE among them) runs only once the
+// limit is known, so its time never raises it; one that must (TLE is all it
+// requires) bounds the limit from above. A brute force (required RTE or TLE)
+// is not one that must: it may refuse a large input at once instead.
+bool may_time_out(const expectation& e);
+bool must_time_out(const expectation& e);
+
+// Sets held and failure of the submission from its runs. judge_messages are
+// the judge's messages, one per run, for the message rule.
+void apply_expectation(submission_record& submission, const std::vector<std::string>& judge_messages);
+
+// Verdict words of submissions.yaml; nullopt for anything else.
+std::optional<verdict> parse_verdict(const std::string& word);
+
+// The parts of loading, each throwing input_error. `shown` is the path as
+// printed in messages.
+void load_problem_yaml(const std::string& path, const std::string& shown, problem_spec& spec);
+void load_submissions_yaml(const std::string& path, const std::string& shown, problem_spec& spec);
+// A test case's NAME.yaml: a map whose only key is description, a text.
+void load_case_yaml(const std::string& path, const std::string& shown);
+void load_tests_txt(const std::string& text, const std::string& shown, problem_spec& spec);
+
+// Reads and verifies problems/<slug>/ and checks that every program it names
+// is an executable file in bin_dir.
+problem_spec load_problem(const std::string& problems_dir, const std::string& slug, const std::string& bin_dir);
+
+// The problem folders (those holding a problem.yaml): hew first, then the rest
+// alphabetically.
+std::vector<std::string> list_problems(const std::string& problems_dir);
+
+} // namespace problemset

@@ -1,0 +1,167 @@
+// The fresh inputs a surviving mutant is tried on: every input of the
+// smallest sizes (small_inputs.cpp) and the problem's own generators with
+// other seeds, each accepted by the input validator and answered by the
+// main solver's export before any mutant sees it.
+#include "mutants/mutants.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace problemset {
+
+const std::string original_program = "original";
+
+namespace {
+
+// Fresh inputs larger than this are left out: every presumed equivalent runs
+// on all of them, and a generated case this large holds little a smaller one
+// of the same line does not.
+constexpr uintmax_t fresh_input_cap = 1 << 20;
+
+// Other seeds per tests.txt line: its last argument plus 1000 and plus 2000
+// (the second seed has told a gap the first did not). An interactive
+// problem's lines get the first only: every presumed equivalent runs on
+// every fresh input, and each run of the cutting problem's long lines is
+// thousands of pipe round trips, a few tenths of a second; their second
+// seeds cost more than all its small inputs together.
+int seeds_per_line(const problem_spec& spec) { return spec.interactive ? 1 : 2; }
+
+// The message limit the cutting problem's small files get: what the main
+// solver needs, plus 1% of it rounded up (at least 1), the margin the
+// problem's own data leaves.
+uint64_t message_limit_for(uint64_t used) { return used + std::max<uint64_t>(1, (used + 99) / 100); }
+
+// The second line's third number ("n h L") of a cutting problem's file.
+std::string with_message_limit(const std::string& file, uint64_t limit) {
+    size_t line2 = file.find('\n');
+    if (line2 == std::string::npos) return file;
+    size_t end = file.find('\n', line2 + 1);
+    size_t last_space = file.rfind(' ', end);
+    if (end == std::string::npos || last_space == std::string::npos || last_space < line2) return file;
+    return file.substr(0, last_space + 1) + std::to_string(limit) + file.substr(end);
+}
+
+std::string fresh_case_name(size_t index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "fresh/%04zu", index);
+    return name;
+}
+
+struct fresh_candidate {
+    std::string content;
+    std::string origin;
+    std::optional<test_declaration> generated;
+};
+
+// The tests.txt lines again with other seeds (the last argument).
+std::vector<fresh_candidate> generated_candidates(check_context& context, const problem_spec& spec) {
+    std::vector<test_declaration> lines;
+    for (const auto& decl : spec.generated) {
+        if (decl.args.empty()) continue;
+        const std::string& seed = decl.args.back();
+        if (seed.empty() || seed.size() > 15 || seed.find_first_not_of("0123456789") != std::string::npos) continue;
+        for (int k = 1; k <= seeds_per_line(spec); ++k) {
+            test_declaration other = decl;
+            other.args.back() = std::to_string(std::stoll(seed) + 1000 * k);
+            other.description = "";
+            lines.push_back(other);
+        }
+    }
+    std::vector<fresh_candidate> out(lines.size());
+    std::string scratch = problem_work(context, spec) + "/generate";
+    fs::create_directories(scratch);
+    parallel_for(lines.size(), context.options.jobs, [&](size_t i, int worker) {
+        std::vector<std::string> argv{program_path(context, lines[i].program)};
+        argv.insert(argv.end(), lines[i].args.begin(), lines[i].args.end());
+        run_limits limits;
+        limits.cpu_seconds = 60;
+        limits.wall_seconds = 180;
+        limits.output_bytes = fresh_input_cap + 1;
+        limits.core = core_of(context, worker);
+        std::string out_file = scratch + "/" + std::to_string(i) + ".in";
+        process_end end = run_process(argv, {"", out_file, ""}, limits);
+        auto content = read_whole(out_file);
+        std::remove(out_file.c_str());
+        if (!end.exited || end.exit_status != 0 || !content || content->size() > fresh_input_cap) return;
+        out[i].content = std::move(*content);
+        out[i].generated = lines[i];
+        out[i].origin = lines[i].program;
+        for (const auto& a : lines[i].args) out[i].origin += " " + a;
+    });
+    std::erase_if(out, [](const fresh_candidate& c) { return !c.generated; });
+    return out;
+}
+
+} // namespace
+
+void make_fresh_inputs(check_context& data, check_context& runs, const problem_spec& spec,
+                       const std::vector<std::string>& data_cases, double cap, problem_mutants& result) {
+    std::vector<fresh_candidate> candidates;
+    std::vector<std::string> small = small_inputs(spec.slug);
+    for (size_t i = 0; i < small.size(); ++i)
+        candidates.push_back({small[i], "small input " + std::to_string(i + 1) + " of " + std::to_string(small.size()), {}});
+    for (auto& c : generated_candidates(data, spec)) candidates.push_back(std::move(c));
+
+    std::set<std::string> seen;
+    for (const auto& c : data_cases) seen.insert(read_whole(case_base(runs, spec, c) + ".in").value_or(""));
+    std::erase_if(candidates, [&](const fresh_candidate& c) { return !seen.insert(c.content).second; });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.content.size() < b.content.size(); });
+
+    std::string dir = problem_work(runs, spec) + "/data/fresh";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::vector<bool> kept(candidates.size(), false);
+    std::vector<double> solver_seconds(candidates.size(), 0.0);
+    std::string validator = program_path(data, spec.slug + "_input_validator");
+    progress_phase(runs.line, spec.slug, "answering fresh inputs", candidates.size());
+    parallel_for(candidates.size(), runs.options.jobs, [&](size_t i, int worker) {
+        std::string test_case = fresh_case_name(i);
+        std::string base = case_base(runs, spec, test_case);
+        auto step = [&] { progress_step(runs.line, test_case); };
+        if (!write_atomic(base + ".in", candidates[i].content)) return step();
+        run_limits limits;
+        limits.cpu_seconds = 30;
+        limits.wall_seconds = 90;
+        limits.core = core_of(runs, worker);
+        process_end valid = run_process({validator}, {base + ".in", "", ""}, limits);
+        if (!valid.exited || valid.exit_status != 42) return step();
+        if (spec.interactive) {
+            write_atomic(base + ".ans", "");
+            run_outcome o = run_on_case(runs, spec, original_program, test_case, cap, worker);
+            if (!candidates[i].generated && o.record.messages_used) {
+                candidates[i].content = with_message_limit(candidates[i].content, message_limit_for(*o.record.messages_used));
+                write_atomic(base + ".in", candidates[i].content);
+                process_end again = run_process({validator}, {base + ".in", "", ""}, limits);
+                if (!again.exited || again.exit_status != 42) return step();
+                o = run_on_case(runs, spec, original_program, test_case, cap, worker);
+            }
+            kept[i] = o.record.result == verdict::AC;
+            solver_seconds[i] = o.record.wall_seconds;
+        } else {
+            run_limits solver = limits;
+            solver.memory_bytes = spec.memory_mib << 20;
+            solver.cpu_seconds = cap;
+            solver.wall_seconds = 5 * cap + 5;
+            process_end end = run_process({program_path(runs, original_program)}, {base + ".in", base + ".ans", ""}, solver);
+            kept[i] = end.exited && end.exit_status == 0 && end.cpu_seconds <= cap;
+            solver_seconds[i] = end.wall_seconds;
+        }
+        step();
+    });
+    progress_clear(runs.line);
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (!kept[i]) {
+            ++result.fresh_refused;
+            continue;
+        }
+        result.fresh.push_back({fresh_case_name(i), candidates[i].origin, candidates[i].generated,
+                                candidates[i].content.size(), candidates[i].content.substr(0, 101), solver_seconds[i]});
+    }
+}
+
+} // namespace problemset

@@ -1,0 +1,268 @@
+// `problemset check --package DIR`: a written package proven from what is
+// inside it alone. Its single files are compiled with g++ into a scratch
+// folder that then stands for the bin folder, its data is copied into a work
+// folder laid out as the check's, and from there the check's own steps run:
+// input validation, the runs in the two phases of the time-limit inference,
+// the expectations. Only the rules differ: they come from the package's
+// folders and submissions.yaml, each applied on its own.
+#include "check/check_steps.h"
+#include "check/judging.h"
+#include "package/package.h"
+#include "run/compile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace problemset {
+
+namespace {
+
+// The contest build (contest_flags) with every kind of undefined behaviour the compiler can check
+// trapping on the spot (no run-time library, so the memory limit still
+// fits). A submission whose verdict changes under it relies on behaviour the
+// language leaves undefined, such as signed overflow: another compiler, or
+// the same one with other flags, may judge it differently.
+const std::vector<std::string> trapping_flags = {"-std=c++20", "-O2", "-fsanitize=undefined",
+                                                 "-fsanitize-undefined-trap-on-error"};
+const std::string trapping_folder = "trapping-undefined";
+
+// Compiles every job; the failures, each with the compiler's first lines.
+std::vector<std::string> compile_all(check_context& context, const std::string& slug, const std::vector<compile_job>& jobs,
+                                     const std::string& cache) {
+    std::vector<std::string> out;
+    for (auto& f : compile_programs(context, slug, jobs, cache))
+        if (!f.empty()) out.push_back(std::move(f));
+    return out;
+}
+
+std::vector<std::string> case_names(const fs::path& dir, const std::string& extension = ".in") {
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::string file = entry.path().filename().string();
+        if (file.size() > extension.size() && file.compare(file.size() - extension.size(), extension.size(), extension) == 0)
+            names.push_back(file.substr(0, file.size() - extension.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What the two phases of the runs need: whether a submission may time out
+// (all its rules permit TLE) and whether it must (a rule requires TLE alone).
+expectation timing_of(const package_submission& sub) {
+    expectation timing;
+    bool restricted = false;
+    for (const auto& rule : sub.rules) {
+        if (!rule.case_glob.empty()) continue;
+        const auto& p = rule.expected.permitted;
+        if (!p.empty()) {
+            if (!restricted) {
+                timing.permitted = p;
+            } else {
+                std::erase_if(timing.permitted, [&](verdict v) { return std::find(p.begin(), p.end(), v) == p.end(); });
+            }
+            restricted = true;
+        }
+        // One rule that must time out is enough: the timing record then
+        // says so, in the same words must_time_out reads.
+        if (must_time_out(rule.expected)) timing.required = {verdict::TLE};
+    }
+    return timing;
+}
+
+void check_output_cases(check_context& context, const problem_spec& spec, problem_record& record) {
+    std::string validator = spec.has_output_validator ? program_path(context, spec.slug + "_output_validator") : "";
+    for (const char* kind : {"valid_output", "invalid_output"}) {
+        bool valid = std::string(kind) == "valid_output";
+        fs::path dir = fs::path(spec.folder) / "data" / kind;
+        for (const auto& name : case_names(dir)) {
+            std::string base = (dir / name).string();
+            output_judgement j = judge_output(validator, base + ".in", base + ".ans", base + ".out",
+                                              problem_work(context, spec) + "/output-cases/" + kind + "/" + name, -1);
+            validation_record v;
+            v.input = std::string(kind) + "/" + name;
+            v.should_be_valid = valid;
+            v.passed = !j.judge_fault && j.accepted == valid;
+            v.detail = (spec.has_output_validator ? "output validator: " : "default comparison: ") +
+                       (j.judge_fault ? j.detail : j.accepted ? std::string("accepted") : "rejected " + j.detail);
+            record.validations.push_back(v);
+        }
+    }
+}
+
+// What the judge said on one run, for the message rule: its judgemessage.txt
+// where a validator wrote one, else the default comparison's message.
+std::string judge_message_of(check_context& context, const problem_spec& spec, const std::string& program,
+                             const run_record& run) {
+    std::string file = problem_work(context, spec) + "/runs/" + program + "/" + run.test_case + "/feedback/judgemessage.txt";
+    if (auto text = read_whole(file)) return *text;
+    return spec.has_output_validator ? "" : run.reason;
+}
+
+// Runs every submission again, built with trapping_flags, and names each
+// whose verdict on some case differs from the plain build's. Time-outs are
+// left out: the checks make a program slower, and speed is not the point. So
+// a case the plain build ran out of time on is not run again (its verdict
+// there would be left out anyway, after a run as long as the cap), and a
+// trapping run over the limit is no difference either. Each run gets the
+// CPU cap its plain run had in the check's two phases.
+void check_undefined_behaviour(check_context& context, const problem_spec& spec, const std::string& package,
+                               const std::string& cache, problem_record& record) {
+    std::vector<compile_job> jobs;
+    problem_spec trapping = spec;
+    for (auto& sub : trapping.submissions) {
+        jobs.push_back({package + "/submissions/" + sub.program,
+                        program_path(context, trapping_folder + "/" + sub.program), trapping_flags});
+        sub.program = trapping_folder + "/" + sub.program;
+    }
+    std::vector<std::string> failures = compile_all(context, spec.slug, jobs, cache);
+    for (auto& failure : failures) record.errors.push_back(std::move(failure));
+    if (!failures.empty() || !record.time_limit.limit) return;
+    const double limit = *record.time_limit.limit;
+
+    struct pair_run {
+        size_t submission, test_case;
+        run_record checked;
+    };
+    std::vector<pair_run> pairs;
+    for (size_t s = 0; s < record.submissions.size() && s < trapping.submissions.size(); ++s)
+        for (size_t c = 0; c < record.submissions[s].runs.size() && c < record.test_cases.size(); ++c)
+            if (record.submissions[s].runs[c].result != verdict::TLE) pairs.push_back({s, c, {}});
+    // Larger inputs first, as in the check: the slow runs start early.
+    const std::vector<uintmax_t> case_size = input_sizes(context, spec, record.test_cases);
+    std::vector<size_t> order(pairs.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return case_size[pairs[a].test_case] > case_size[pairs[b].test_case];
+    });
+    progress_phase(context.line, spec.slug, "running the trapping builds", pairs.size());
+    parallel_for(pairs.size(), context.options.jobs, [&](size_t t, int worker) {
+        pair_run& p = pairs[order[t]];
+        const auto& sub = trapping.submissions[p.submission];
+        p.checked = run_on_case(context, trapping, sub.program, record.test_cases[p.test_case],
+                                run_cap(spec, sub.expected, limit), worker).record;
+        progress_step(context.line, sub.program + " on " + record.test_cases[p.test_case]);
+    });
+    progress_clear(context.line);
+
+    std::vector<bool> named(record.submissions.size(), false);
+    for (const pair_run& p : pairs) {
+        const run_record& plain = record.submissions[p.submission].runs[p.test_case];
+        const run_record& checked = p.checked;
+        if (named[p.submission] || plain.result == checked.result || checked.result == verdict::TLE ||
+            checked.cpu_seconds > limit)
+            continue;
+        named[p.submission] = true;
+        record.errors.push_back(spec.submissions[p.submission].program + ": " + verdict_word(plain.result) + " on " +
+                                plain.test_case + ", but " + verdict_word(checked.result) + " when built with " +
+                                flags_text(trapping_flags) +
+                                (checked.reason.empty() ? "" : " (" + checked.reason + ")") +
+                                ": it relies on behaviour the language leaves undefined, so its verdict "
+                                "depends on the compiler and its flags");
+    }
+}
+
+} // namespace
+
+problem_record check_package(const check_options& options, bool time_limit_needed) {
+    problem_record record;
+    fs::path package = fs::absolute(options.package_dir).lexically_normal();
+    if (package.filename().empty()) package = package.parent_path();
+    problem_spec spec;
+    spec.slug = package.filename().string();
+    spec.folder = package.string();
+    record.slug = spec.slug;
+    for (const auto& breach : package_rule_breaches(package.string(), time_limit_needed))
+        record.errors.push_back("format: " + breach);
+    try {
+        load_problem_yaml((package / "problem.yaml").string(), "problem.yaml", spec);
+    } catch (const input_error&) {
+        return record; // among the breaches already
+    }
+    copy_problem_facts(spec, record);
+    fs::path zip = package.string() + ".zip";
+    std::error_code ec;
+    if (fs::exists(zip, ec)) {
+        std::string difference = zip_differs(zip.string(), package.string());
+        if (!difference.empty()) record.errors.push_back("format: " + zip.filename().string() + ": " + difference);
+    }
+
+    check_context context(options);
+    fs::path scratch = fs::path(options.work_dir) / "package-check" / spec.slug;
+    fs::remove_all(scratch, ec);
+    context.options.bin_dir = (scratch / "bin").string();
+    context.options.work_dir = (scratch / "work").string();
+
+    spec.has_output_validator = fs::is_directory(package / "output_validator", ec);
+    std::vector<compile_job> jobs;
+    std::vector<std::string> validators = case_names(package / "input_validators", ".cpp");
+    if (validators.size() != 1) {
+        record.errors.push_back("input_validators: this check runs exactly one input validator, the package has " +
+                                std::to_string(validators.size()));
+        return record;
+    }
+    jobs.push_back({(package / "input_validators" / (validators[0] + ".cpp")).string(),
+                    program_path(context, spec.slug + "_input_validator")});
+    if (spec.has_output_validator) {
+        std::vector<std::string> sources = case_names(package / "output_validator", ".cpp");
+        if (sources.size() != 1) return record; // a breach already
+        jobs.push_back({(package / "output_validator" / (sources[0] + ".cpp")).string(),
+                        program_path(context, spec.slug + "_output_validator")});
+    }
+    std::vector<std::string> ignored; // the same breaches as above
+    std::vector<package_submission> submissions = read_package_submissions(package.string(), ignored);
+    for (const auto& sub : submissions) {
+        jobs.push_back({(package / "submissions" / sub.path).string(), program_path(context, sub.path)});
+        spec.submissions.push_back({sub.path, timing_of(sub), 0});
+    }
+    const std::string cache = compile_cache(options.work_dir);
+    for (auto& failure : compile_all(context, spec.slug, jobs, cache)) record.errors.push_back(std::move(failure));
+    for (const auto& job : jobs)
+        if (!fs::exists(job.binary, ec)) return record; // a program that did not compile: nothing to run
+
+    spec.sample_cases = case_names(package / "data/sample");
+    spec.secret_cases = case_names(package / "data/secret");
+    spec.invalid_inputs = case_names(package / "data/invalid_input");
+    for (const auto& [kind, names] : {std::pair{"sample", &spec.sample_cases}, std::pair{"secret", &spec.secret_cases}}) {
+        for (const auto& name : *names) {
+            for (const char* extension : {".in", ".ans"}) {
+                fs::path to = fs::path(case_base(context, spec, std::string(kind) + "/" + name) + extension);
+                fs::create_directories(to.parent_path());
+                fs::copy_file(package / "data" / kind / (name + extension), to, fs::copy_options::overwrite_existing, ec);
+                if (ec) record.errors.push_back("cannot copy data/" + std::string(kind) + "/" + name + extension + ": " + ec.message());
+            }
+            record.test_cases.push_back(std::string(kind) + "/" + name);
+        }
+    }
+    auto seconds_since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    auto start = std::chrono::steady_clock::now();
+    validate_inputs(context, spec, record);
+    check_output_cases(context, spec, record);
+    record.validation_seconds = seconds_since(start);
+    start = std::chrono::steady_clock::now();
+    run_submissions(context, spec, record);
+    check_undefined_behaviour(context, spec, package.string(), cache, record);
+    record.run_seconds = seconds_since(start);
+    progress_clear(context.line);
+
+    for (size_t s = 0; s < submissions.size(); ++s) {
+        submission_record& sub = record.submissions[s];
+        std::vector<std::string> messages;
+        for (const auto& run : sub.runs) messages.push_back(judge_message_of(context, spec, sub.program, run));
+        sub.expected = submissions[s].shown;
+        apply_rules(sub, submissions[s].rules, messages);
+    }
+    record.passed =
+        record.errors.empty() && record.time_limit.limit.has_value() &&
+        std::all_of(record.validations.begin(), record.validations.end(), [](const auto& v) { return v.passed; }) &&
+        std::all_of(record.submissions.begin(), record.submissions.end(), [](const auto& s) { return s.held; });
+    return record;
+}
+
+} // namespace problemset
