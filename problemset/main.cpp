@@ -26,10 +26,11 @@ namespace {
 using namespace problemset;
 
 int package_command(const std::vector<problem_spec>& problems, check_options options) {
-    if (options.out_dir.empty()) options.out_dir = options.work_dir + "/packages";
+    const bool legacy = options.package_format == "legacy";
+    if (options.out_dir.empty()) options.out_dir = options.work_dir + (legacy ? "/packages-legacy" : "/packages");
     std::vector<package_result> results;
     try {
-        results = write_packages(problems, options);
+        results = legacy ? write_legacy_packages(problems, options) : write_packages(problems, options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "problemset: writing the packages failed: %s\n", e.what());
         return 1;

@@ -19,10 +19,14 @@ const char* const usage_text =
     "  --accept-answers take the main solvers' answers of the generated cases as right: rewrite\n"
     "                   each problem's pinned_answers.txt (after you looked at what changed)\n"
     "       problemset check --package DIR [--jobs N] [--work DIR]\n"
-    "  checks a written package using only what is inside it\n"
-    "       problemset package [PROBLEM...] [--out DIR] [--exporter PROGRAM] [--bin DIR] [--jobs N]\n"
-    "                          [--problems DIR] [--work DIR]\n"
-    "  --out DIR        where the packages go (default: WORK/packages): DIR/<slug>/ and DIR/<slug>.zip\n"
+    "  checks a written package using only what is inside it, by the rules of its version (2025-09,\n"
+    "  or legacy when its problem.yaml has no problem_format_version or says legacy)\n"
+    "       problemset package [PROBLEM...] [--format 2025-09|legacy] [--out DIR] [--exporter PROGRAM]\n"
+    "                          [--bin DIR] [--jobs N] [--problems DIR] [--work DIR]\n"
+    "  --format F       the format's version: 2025-09 (the default) or legacy, which is made from the\n"
+    "                   2025-09 package (written to WORK/packages first) and proven by the legacy rules\n"
+    "  --out DIR        where the packages go (default: WORK/packages, WORK/packages-legacy for legacy):\n"
+    "                   DIR/<slug>/ and DIR/<slug>.zip\n"
     "  --exporter PROG  the single-file exporter (default: BIN/single_source)\n"
     "       problemset statement [PROBLEM...] [--out DIR] [--pdf] [--problems DIR] [--work DIR]\n"
     "  writes each statement as a page a contestant reads (name, limits, text, samples) and an index\n"
@@ -75,6 +79,10 @@ check_options parse_command_line(const std::vector<std::string>& words, const ch
             options.jobs = static_cast<int>(n);
         } else if (word == "--out" && !check) {
             options.out_dir = value();
+        } else if (word == "--format" && options.package) {
+            options.package_format = value();
+            if (options.package_format != "2025-09" && options.package_format != "legacy")
+                throw input_error{"--format is 2025-09 or legacy, not '" + options.package_format + "'"};
         } else if (word == "--exporter" && options.package) {
             options.exporter = value();
         } else if (word == "--pdf" && options.statement) {

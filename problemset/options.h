@@ -21,6 +21,7 @@ struct check_options {
     bool package = false;
     std::string out_dir;               // package, statement: where they go (empty: WORK/packages, WORK/statements)
     std::string exporter;              // package: the single-file exporter (empty: BIN/single_source)
+    std::string package_format = "2025-09"; // package: the format's version, 2025-09 or legacy
     // `problemset check --package DIR`: checks that written package alone.
     std::string package_dir;
     // `problemset statement`: the statements as pages (and PDFs) instead of a check.

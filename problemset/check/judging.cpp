@@ -104,7 +104,8 @@ message_summary summarize_judge_message(std::string_view text) {
 }
 
 output_judgement judge_output(const std::string& validator, const std::string& in, const std::string& ans,
-                              const std::string& out, const std::string& scratch, int core) {
+                              const std::string& out, const std::string& scratch, int core,
+                              const std::vector<std::string>& args) {
     output_judgement result;
     if (validator.empty()) {
         comparison c = compare_tokens(read_whole(ans).value_or(""), read_whole(out).value_or(""));
@@ -120,7 +121,9 @@ output_judgement judge_output(const std::string& validator, const std::string& i
     limits.cpu_seconds = 60;
     limits.wall_seconds = 120;
     limits.core = core;
-    process_end end = run_process({validator, in, ans, feedback}, {out, "", scratch + "/validator.err"}, limits);
+    std::vector<std::string> command = {validator, in, ans, feedback};
+    command.insert(command.end(), args.begin(), args.end());
+    process_end end = run_process(command, {out, "", scratch + "/validator.err"}, limits);
     std::string message = read_whole(feedback + "judgemessage.txt").value_or("");
     message = message.substr(0, message.find('\n'));
     if (end.exited && (end.exit_status == 42 || end.exit_status == 43)) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace problemset {
 
@@ -31,14 +32,15 @@ struct message_summary {
 message_summary summarize_judge_message(std::string_view text);
 
 // Judges the output file `out` against in/ans with the output validator
-// program (empty: the default comparison). scratch is a folder for the
-// validator's feedback.
+// program (empty: the default comparison), told ARGS after its three usual
+// arguments. scratch is a folder for the validator's feedback.
 struct output_judgement {
     bool accepted = false;
     std::string detail;      // the judge message's first line, or the fault
     bool judge_fault = false;// the validator did not exit with 42 or 43
 };
 output_judgement judge_output(const std::string& validator, const std::string& in, const std::string& ans,
-                              const std::string& out, const std::string& scratch, int core);
+                              const std::string& out, const std::string& scratch, int core,
+                              const std::vector<std::string>& args = {});
 
 } // namespace problemset

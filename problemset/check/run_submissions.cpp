@@ -121,8 +121,9 @@ run_outcome run_batch(check_context& context, const problem_spec& spec, const st
     judge_limits.cpu_seconds = 60;
     judge_limits.wall_seconds = 120;
     judge_limits.core = limits.core;
-    process_end judged = run_process({program_path(context, spec.slug + "_output_validator"), in, ans, feedback},
-                                     {dir + "/out", "", dir + "/judge.err"}, judge_limits);
+    std::vector<std::string> judge = {program_path(context, spec.slug + "_output_validator"), in, ans, feedback};
+    for (const auto& arg : validator_args_of(spec, test_case)) judge.push_back(arg);
+    process_end judged = run_process(judge, {dir + "/out", "", dir + "/judge.err"}, judge_limits);
     o.judge_message = read_whole(feedback + "judgemessage.txt").value_or("");
     if (judged.exited && judged.exit_status == 42) {
         o.record.result = verdict::AC;
@@ -163,9 +164,10 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
     run_limits judge_limits;
     judge_limits.cpu_seconds = 4 * cap + 60;
     judge_limits.core = limits.core;
-    pair_end pair = run_pair({program_path(context, program)}, limits, dir + "/err",
-                             {program_path(context, spec.slug + "_output_validator"), base + ".in", base + ".ans", feedback},
-                             judge_limits, dir + "/judge.err");
+    std::vector<std::string> judge = {program_path(context, spec.slug + "_output_validator"), base + ".in",
+                                      base + ".ans", feedback};
+    for (const auto& arg : validator_args_of(spec, test_case)) judge.push_back(arg);
+    pair_end pair = run_pair({program_path(context, program)}, limits, dir + "/err", judge, judge_limits, dir + "/judge.err");
     const process_end& sub = pair.submission;
     const process_end& val = pair.validator;
     o.record.cpu_seconds = sub.cpu_seconds;
@@ -316,7 +318,9 @@ void run_submissions(check_context& context, const problem_spec& spec, problem_r
                 }
     }
     for (size_t s = 0; s < record.submissions.size(); ++s) apply_expectation(record.submissions[s], messages[s]);
-    for (auto& message : time_sensitive_submissions(record.submissions, record.time_limit))
+    const std::optional<double> legacy_band =
+        spec.legacy ? std::optional<double>(spec.time_limit_to_tle) : std::nullopt;
+    for (auto& message : time_sensitive_submissions(record.submissions, record.time_limit, legacy_band))
         record.errors.push_back("sensitive to the time limit: " + message);
 }
 

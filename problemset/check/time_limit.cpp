@@ -62,10 +62,11 @@ time_limit_record infer_time_limit(const time_inputs& in) {
 }
 
 std::vector<std::string> time_sensitive_submissions(const std::vector<submission_record>& submissions,
-                                                    const time_limit_record& limit) {
+                                                    const time_limit_record& limit, std::optional<double> low_divisor) {
     std::vector<std::string> messages;
     if (!limit.limit) return messages;
-    double low = *limit.limit / limit.ac_to_time_limit;
+    const double divisor = low_divisor.value_or(limit.ac_to_time_limit);
+    double low = *limit.limit / divisor;
     double high = *limit.limit * limit.time_limit_to_tle;
     for (const auto& submission : submissions) {
         const run_record* slowest = nullptr;
@@ -74,7 +75,7 @@ std::vector<std::string> time_sensitive_submissions(const std::vector<submission
         if (!slowest || slowest->cpu_seconds <= low || slowest->cpu_seconds >= high) continue;
         messages.push_back(submission.program + ": its slowest case, " + slowest->test_case + ", took " +
                            seconds_text(slowest->cpu_seconds) + ", strictly between limit / " +
-                           multiplier_text(limit.ac_to_time_limit) + " = " + seconds_text(low) +
+                           multiplier_text(divisor) + " = " + seconds_text(low) +
                            " and limit x " + multiplier_text(limit.time_limit_to_tle) + " = " +
                            seconds_text(high) +
                            ": its verdict would depend on the machine (speed it up, change its expectation or "

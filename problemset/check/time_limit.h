@@ -32,7 +32,12 @@ time_limit_record infer_time_limit(const time_inputs& in);
 // One message per submission whose slowest case lies strictly between
 // limit / ac_to_time_limit and limit x time_limit_to_tle: there its verdict
 // depends on how fast the judging machine is. Empty without a limit.
+// The lower end is limit / low_divisor instead when that is given: the legacy
+// version judges a time-out again at limit x time_limit_to_tle, and a run
+// within that factor of the limit on either side is the one whose verdict
+// another machine may change.
 std::vector<std::string> time_sensitive_submissions(const std::vector<submission_record>& submissions,
-                                                    const time_limit_record& limit);
+                                                    const time_limit_record& limit,
+                                                    std::optional<double> low_divisor = std::nullopt);
 
 } // namespace problemset

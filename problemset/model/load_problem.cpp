@@ -41,6 +41,7 @@ std::vector<std::string> read_cases(const fs::path& dir, const std::string& show
     }
     for (const auto& file : files) {
         if (file.size() > 3 && file.compare(file.size() - 3, 3, ".in") == 0) continue;
+        if (file == "test_group.yaml") continue; // the folder's, read by the caller
         bool matched = false;
         for (const auto& name : names)
             for (const auto& extension : allowed_extra) matched = matched || file == name + extension;
@@ -109,6 +110,12 @@ problem_spec load_problem(const std::string& problems_dir, const std::string& sl
             std::string relative = std::string("data/") + kind + "/" + name + ".yaml";
             if (fs::is_regular_file(folder / relative, ec)) load_case_yaml((folder / relative).string(), shown + "/" + relative);
         }
+    }
+
+    for (const char* kind : {"sample", "secret"}) {
+        std::string relative = std::string("data/") + kind + "/test_group.yaml";
+        if (fs::is_regular_file(folder / relative, ec))
+            load_test_group_yaml((folder / relative).string(), shown + "/" + relative, spec.output_validator_args[kind]);
     }
 
     std::string bin = bin_dir;

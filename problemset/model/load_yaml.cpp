@@ -185,6 +185,25 @@ void load_case_yaml(const std::string& path, const std::string& shown) {
     }
 }
 
+void load_test_group_yaml(const std::string& path, const std::string& shown, std::vector<std::string>& args) {
+    YAML::Node root = load_yaml_file(path, shown);
+    require_map(root, shown, "test_group.yaml");
+    for (const auto& entry : root) {
+        std::string key = scalar(entry.first, shown, "a key");
+        if (key != "output_validator_args")
+            fail(shown, line_of(entry.first), "unknown key '" + key + "' (only output_validator_args)");
+        if (!entry.second.IsSequence()) fail(shown, line_of(entry.second), "output_validator_args must be a list of words");
+        args.clear();
+        for (const auto& word : entry.second) args.push_back(scalar(word, shown, "output_validator_args"));
+    }
+}
+
+const std::vector<std::string>& validator_args_of(const problem_spec& spec, const std::string& test_case) {
+    static const std::vector<std::string> none;
+    auto found = spec.output_validator_args.find(test_case.substr(0, test_case.find('/')));
+    return found == spec.output_validator_args.end() ? none : found->second;
+}
+
 void load_submissions_yaml(const std::string& path, const std::string& shown, problem_spec& spec) {
     YAML::Node root = load_yaml_file(path, shown);
     std::vector<std::string> lines;

@@ -78,4 +78,40 @@ std::vector<std::string> package_rule_breaches(const std::string& folder, bool t
 // time limit already or a limits block it cannot add to.
 bool with_time_limit(const std::string& yaml, double limit, std::string& out, std::string& why);
 
+// ---- the legacy version (legacy_rules.cpp) ----
+
+// Whether the package at FOLDER is in the legacy version: its problem.yaml has
+// no problem_format_version, or says legacy.
+bool is_legacy_package(const std::string& folder);
+
+// The legacy problem.yaml of FOLDER read into spec: the name, whether it is
+// interactive (validation: custom interactive) or has an output validator
+// (custom), the memory limit, and the time limit's parameters as the check
+// takes them: time_multiplier (default 5) as ac_to_time_limit,
+// time_safety_margin (default 2) as time_limit_to_tle, whole seconds. Each
+// breach of the legacy rules goes to breaches.
+void read_legacy_problem_yaml(const std::string& folder, problem_spec& spec, std::vector<std::string>& breaches);
+
+// A submission of a legacy package: its path under submissions/ and the
+// verdict of its folder, which its whole run must end with.
+struct legacy_submission {
+    std::string path; // "wrong_answer/x.cpp"
+    verdict expected = verdict::AC;
+};
+std::vector<legacy_submission> read_legacy_submissions(const std::string& folder, std::vector<std::string>& breaches);
+
+// The verdict folders of the legacy format and their verdicts.
+bool legacy_folder_verdict(const std::string& folder, verdict& v);
+std::string legacy_verdict_folder(verdict v);
+
+// What a legacy system says of a whole run: the verdict of the first case
+// that is not accepted, in data order (samples first), else AC.
+verdict legacy_run_verdict(const std::vector<run_record>& runs);
+
+// Every breach of the legacy format's static rules in the package folder:
+// problem.yaml's keys, the folders (problem_statement/, output_validators/,
+// only sample/ and secret/ in data/), cases with their .ans, interaction
+// logs, verdict folders and no submissions.yaml. "path: what" each.
+std::vector<std::string> legacy_rule_breaches(const std::string& folder);
+
 } // namespace problemset

@@ -13,6 +13,7 @@
 #include "model/results.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,16 @@ struct problem_spec {
     double time_resolution = 1.0;
     std::optional<double> time_limit; // given in problem.yaml: used as it is
     bool has_output_validator = false;
+    // A package in the format's legacy version: its time limit is inferred
+    // with time_multiplier and time_safety_margin (as ac_to_time_limit and
+    // time_limit_to_tle), and a run is sensitive to it within the safety
+    // margin on either side.
+    bool legacy = false;
+
+    // output_validator_args of data/<kind>/test_group.yaml, by kind ("sample",
+    // "secret", "valid_output", ...): what the output validator is told about
+    // that folder's cases, after its three usual arguments.
+    std::map<std::string, std::vector<std::string>> output_validator_args;
 
     std::vector<std::string> sample_cases;   // hand-written, names without extension, sorted
     std::vector<std::string> secret_cases;   // hand-written, sorted (batch: each with its committed .ans)
@@ -95,6 +106,11 @@ void load_problem_yaml(const std::string& path, const std::string& shown, proble
 void load_submissions_yaml(const std::string& path, const std::string& shown, problem_spec& spec);
 // A test case's NAME.yaml: a map whose only key is description, a text.
 void load_case_yaml(const std::string& path, const std::string& shown);
+// A test group's test_group.yaml as these problems use it: a map whose only
+// key is output_validator_args, a list of words; the words go to args.
+void load_test_group_yaml(const std::string& path, const std::string& shown, std::vector<std::string>& args);
+// The output validator's arguments for a case ("secret/05-x" or a kind).
+const std::vector<std::string>& validator_args_of(const problem_spec& spec, const std::string& test_case);
 void load_tests_txt(const std::string& text, const std::string& shown, problem_spec& spec);
 
 // Reads and verifies problems/<slug>/ and checks that every program it names

@@ -77,7 +77,7 @@ std::optional<std::string> brute_force_answer(check_context& context, const prob
     if (spec.has_output_validator) {
         // The brute force's output judged against the main solver's answer.
         output_judgement j = judge_output(program_path(context, spec.slug + "_output_validator"), in, main_file, brute_file,
-                                          in + ".feedback", -1);
+                                          in + ".feedback", -1, validator_args_of(spec, "secret"));
         same = j.accepted;
     } else {
         same = compare_tokens(main_answer, *answer).equal;

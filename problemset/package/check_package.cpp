@@ -11,6 +11,7 @@
 #include "run/compile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 
@@ -28,6 +29,13 @@ namespace {
 const std::vector<std::string> trapping_flags = {"-std=c++20", "-O2", "-fsanitize=undefined",
                                                  "-fsanitize-undefined-trap-on-error"};
 const std::string trapping_folder = "trapping-undefined";
+
+// How the systems that take legacy packages build C++: the newest standard
+// with GNU extensions, linked statically. A submission written for C++20 is
+// built so too, and its time limit comes from that build.
+const std::vector<std::string> legacy_flags = {"-g", "-O2", "-std=gnu++23", "-static"};
+const std::vector<std::string> legacy_trapping_flags = {"-O2", "-std=gnu++23", "-fsanitize=undefined",
+                                                        "-fsanitize-undefined-trap-on-error"};
 
 // Compiles every job; the failures, each with the compiler's first lines.
 std::vector<std::string> compile_all(check_context& context, const std::string& slug, const std::vector<compile_job>& jobs,
@@ -82,7 +90,8 @@ void check_output_cases(check_context& context, const problem_spec& spec, proble
         for (const auto& name : case_names(dir)) {
             std::string base = (dir / name).string();
             output_judgement j = judge_output(validator, base + ".in", base + ".ans", base + ".out",
-                                              problem_work(context, spec) + "/output-cases/" + kind + "/" + name, -1);
+                                              problem_work(context, spec) + "/output-cases/" + kind + "/" + name, -1,
+                                              validator_args_of(spec, kind));
             validation_record v;
             v.input = std::string(kind) + "/" + name;
             v.should_be_valid = valid;
@@ -90,6 +99,62 @@ void check_output_cases(check_context& context, const problem_spec& spec, proble
             v.detail = (spec.has_output_validator ? "output validator: " : "default comparison: ") +
                        (j.judge_fault ? j.detail : j.accepted ? std::string("accepted") : "rejected " + j.detail);
             record.validations.push_back(v);
+        }
+    }
+}
+
+// Verifiers feed a custom output validator altered copies of each sample's
+// answer that are still right unless the package says otherwise: letters'
+// case swapped (unless output_validator_args say case_sensitive), spaces and
+// line ends changed, CR LF line ends (unless they say
+// space_change_sensitive). A validator that rejects one without its flag
+// draws a warning there, a failure here.
+void check_altered_answers(check_context& context, const problem_spec& spec, problem_record& record) {
+    if (!spec.has_output_validator || spec.interactive) return;
+    // A flag said for the samples holds for every case judged like them.
+    for (const auto& flag : validator_args_of(spec, "sample"))
+        for (const char* kind : {"secret", "valid_output"}) {
+            std::error_code ec;
+            const auto& args = validator_args_of(spec, kind);
+            if (fs::is_directory(fs::path(spec.folder) / "data" / kind, ec) &&
+                std::find(args.begin(), args.end(), flag) == args.end())
+                record.errors.push_back("format: data/" + std::string(kind) + "/test_group.yaml: output_validator_args do not say " +
+                                        flag + ", which data/sample/test_group.yaml says");
+        }
+    const std::string validator = program_path(context, spec.slug + "_output_validator");
+    for (const auto& name : spec.sample_cases) {
+        const std::string test_case = "sample/" + name;
+        const std::vector<std::string>& args = validator_args_of(spec, test_case);
+        auto said = [&](const char* flag) { return std::find(args.begin(), args.end(), flag) != args.end(); };
+        const std::string base = case_base(context, spec, test_case);
+        const std::string answer = read_whole(base + ".ans").value_or("");
+        std::string swapped = answer, spaced, crlf;
+        for (char& c : swapped) c = std::isupper(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c))
+                                    : std::islower(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(c))
+                                                                                   : c;
+        for (char c : answer) {
+            spaced += c == ' ' ? std::string("  ") : c == '\n' ? std::string(" \n") : std::string(1, c);
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        }
+        struct altered {
+            const char* what;
+            const std::string* text;
+            const char* flag;
+        };
+        for (const altered& a : {altered{"its letters' case swapped", &swapped, "case_sensitive"},
+                                 altered{"its spaces and line ends changed", &spaced, "space_change_sensitive"},
+                                 altered{"CR LF line ends", &crlf, "space_change_sensitive"}}) {
+            if (*a.text == answer || said(a.flag)) continue;
+            const std::string scratch = problem_work(context, spec) + "/altered-answers/" + name;
+            fs::create_directories(scratch);
+            const std::string out = scratch + "/out";
+            if (!write_atomic(out, *a.text)) continue;
+            output_judgement j = judge_output(validator, base + ".in", base + ".ans", out, scratch + "/judge", -1, args);
+            if (j.accepted) continue;
+            record.errors.push_back("format: data/" + test_case + ": the output validator " +
+                                    (j.judge_fault ? "fails (" + j.detail + ")" : "rejects") + " the answer with " + a.what +
+                                    ", and the output_validator_args of data/sample/test_group.yaml do not say " + a.flag +
+                                    " (verifiers warn: say it there, in data/secret and data/valid_output too)");
         }
     }
 }
@@ -103,7 +168,8 @@ std::string judge_message_of(check_context& context, const problem_spec& spec, c
     return spec.has_output_validator ? "" : run.reason;
 }
 
-// Runs every submission again, built with trapping_flags, and names each
+// Runs every submission again, built with FLAGS (the contest build with every
+// kind of undefined behaviour trapping), and names each
 // whose verdict on some case differs from the plain build's. Time-outs are
 // left out: the checks make a program slower, and speed is not the point. So
 // a case the plain build ran out of time on is not run again (its verdict
@@ -111,12 +177,12 @@ std::string judge_message_of(check_context& context, const problem_spec& spec, c
 // trapping run over the limit is no difference either. Each run gets the
 // CPU cap its plain run had in the check's two phases.
 void check_undefined_behaviour(check_context& context, const problem_spec& spec, const std::string& package,
-                               const std::string& cache, problem_record& record) {
+                               const std::string& cache, const std::vector<std::string>& flags, problem_record& record) {
     std::vector<compile_job> jobs;
     problem_spec trapping = spec;
     for (auto& sub : trapping.submissions) {
         jobs.push_back({package + "/submissions/" + sub.program,
-                        program_path(context, trapping_folder + "/" + sub.program), trapping_flags});
+                        program_path(context, trapping_folder + "/" + sub.program), flags});
         sub.program = trapping_folder + "/" + sub.program;
     }
     std::vector<std::string> failures = compile_all(context, spec.slug, jobs, cache);
@@ -159,11 +225,52 @@ void check_undefined_behaviour(check_context& context, const problem_spec& spec,
         named[p.submission] = true;
         record.errors.push_back(spec.submissions[p.submission].program + ": " + verdict_word(plain.result) + " on " +
                                 plain.test_case + ", but " + verdict_word(checked.result) + " when built with " +
-                                flags_text(trapping_flags) +
+                                flags_text(flags) +
                                 (checked.reason.empty() ? "" : " (" + checked.reason + ")") +
                                 ": it relies on behaviour the language leaves undefined, so its verdict "
                                 "depends on the compiler and its flags");
     }
+}
+
+// The one source of a program folder of a legacy package
+// (output_validators/NAME/NAME.cpp) or the file itself (output_validators/NAME.cpp).
+std::string legacy_program_source(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return "";
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".cpp") sources.push_back(entry.path());
+        if (entry.is_directory())
+            for (const auto& inner : fs::directory_iterator(entry.path()))
+                if (inner.is_regular_file() && inner.path().extension() == ".cpp") sources.push_back(inner.path());
+    }
+    return sources.size() == 1 ? sources[0].string() : "";
+}
+
+// What the two phases of the runs need of a legacy submission: its folder's
+// verdict as the one it requires (an accepted one is permitted AC alone).
+expectation legacy_timing(verdict v) {
+    expectation timing;
+    if (v == verdict::AC) timing.permitted = {verdict::AC};
+    else timing.required = {v};
+    return timing;
+}
+
+// The legacy rule on a finished run: it ends with its folder's verdict.
+void apply_legacy_folder(submission_record& sub, const legacy_submission& legacy) {
+    sub.held = true;
+    sub.failure.clear();
+    verdict ended = legacy_run_verdict(sub.runs);
+    if (ended == legacy.expected) return;
+    sub.held = false;
+    std::string where;
+    for (const auto& run : sub.runs)
+        if (run.result == ended) {
+            where = " on " + run.test_case + (run.reason.empty() ? "" : " (" + run.reason + ")");
+            break;
+        }
+    sub.failure = "folder " + legacy.path.substr(0, legacy.path.find('/')) + ": the run ends with " +
+                  verdict_word(ended) + where + ", the first case that is not AC, not " + verdict_word(legacy.expected);
 }
 
 } // namespace
@@ -176,12 +283,21 @@ problem_record check_package(const check_options& options, bool time_limit_neede
     spec.slug = package.filename().string();
     spec.folder = package.string();
     record.slug = spec.slug;
-    for (const auto& breach : package_rule_breaches(package.string(), time_limit_needed))
-        record.errors.push_back("format: " + breach);
-    try {
-        load_problem_yaml((package / "problem.yaml").string(), "problem.yaml", spec);
-    } catch (const input_error&) {
-        return record; // among the breaches already
+    const bool legacy = is_legacy_package(package.string());
+    std::vector<std::string> ignored; // the same breaches as the static rules name
+    if (legacy) {
+        for (const auto& breach : legacy_rule_breaches(package.string())) record.errors.push_back("format: " + breach);
+        read_legacy_problem_yaml(package.string(), spec, ignored);
+        spec.legacy = true;
+        if (spec.name.empty()) return record;
+    } else {
+        for (const auto& breach : package_rule_breaches(package.string(), time_limit_needed))
+            record.errors.push_back("format: " + breach);
+        try {
+            load_problem_yaml((package / "problem.yaml").string(), "problem.yaml", spec);
+        } catch (const input_error&) {
+            return record; // among the breaches already
+        }
     }
     copy_problem_facts(spec, record);
     fs::path zip = package.string() + ".zip";
@@ -197,7 +313,7 @@ problem_record check_package(const check_options& options, bool time_limit_neede
     context.options.bin_dir = (scratch / "bin").string();
     context.options.work_dir = (scratch / "work").string();
 
-    spec.has_output_validator = fs::is_directory(package / "output_validator", ec);
+    const std::vector<std::string>& flags = legacy ? legacy_flags : contest_flags;
     std::vector<compile_job> jobs;
     std::vector<std::string> validators = case_names(package / "input_validators", ".cpp");
     if (validators.size() != 1) {
@@ -206,27 +322,56 @@ problem_record check_package(const check_options& options, bool time_limit_neede
         return record;
     }
     jobs.push_back({(package / "input_validators" / (validators[0] + ".cpp")).string(),
-                    program_path(context, spec.slug + "_input_validator")});
-    if (spec.has_output_validator) {
-        std::vector<std::string> sources = case_names(package / "output_validator", ".cpp");
-        if (sources.size() != 1) return record; // a breach already
-        jobs.push_back({(package / "output_validator" / (sources[0] + ".cpp")).string(),
-                        program_path(context, spec.slug + "_output_validator")});
+                    program_path(context, spec.slug + "_input_validator"), flags});
+    if (legacy) {
+        if (spec.has_output_validator) {
+            std::string source = legacy_program_source(package / "output_validators");
+            if (source.empty()) return record; // a breach already
+            jobs.push_back({source, program_path(context, spec.slug + "_output_validator"), flags});
+        }
+    } else {
+        spec.has_output_validator = fs::is_directory(package / "output_validator", ec);
+        if (spec.has_output_validator) {
+            std::vector<std::string> sources = case_names(package / "output_validator", ".cpp");
+            if (sources.size() != 1) return record; // a breach already
+            jobs.push_back({(package / "output_validator" / (sources[0] + ".cpp")).string(),
+                            program_path(context, spec.slug + "_output_validator"), flags});
+        }
     }
-    std::vector<std::string> ignored; // the same breaches as above
-    std::vector<package_submission> submissions = read_package_submissions(package.string(), ignored);
-    for (const auto& sub : submissions) {
-        jobs.push_back({(package / "submissions" / sub.path).string(), program_path(context, sub.path)});
-        spec.submissions.push_back({sub.path, timing_of(sub), 0});
+    std::vector<package_submission> submissions;
+    std::vector<legacy_submission> legacy_submissions;
+    if (legacy) {
+        legacy_submissions = read_legacy_submissions(package.string(), ignored);
+        for (const auto& sub : legacy_submissions) {
+            jobs.push_back({(package / "submissions" / sub.path).string(), program_path(context, sub.path), flags});
+            spec.submissions.push_back({sub.path, legacy_timing(sub.expected), 0});
+        }
+    } else {
+        submissions = read_package_submissions(package.string(), ignored);
+        for (const auto& sub : submissions) {
+            jobs.push_back({(package / "submissions" / sub.path).string(), program_path(context, sub.path), flags});
+            spec.submissions.push_back({sub.path, timing_of(sub), 0});
+        }
     }
     const std::string cache = compile_cache(options.work_dir);
     for (auto& failure : compile_all(context, spec.slug, jobs, cache)) record.errors.push_back(std::move(failure));
     for (const auto& job : jobs)
         if (!fs::exists(job.binary, ec)) return record; // a program that did not compile: nothing to run
 
+    if (!legacy)
+        for (const char* kind : {"sample", "secret", "valid_output", "invalid_output"}) {
+            fs::path group = package / "data" / kind / "test_group.yaml";
+            if (!fs::is_regular_file(group, ec)) continue;
+            try {
+                load_test_group_yaml(group.string(), "data/" + std::string(kind) + "/test_group.yaml",
+                                     spec.output_validator_args[kind]);
+            } catch (const input_error&) {
+                // among the static breaches already
+            }
+        }
     spec.sample_cases = case_names(package / "data/sample");
     spec.secret_cases = case_names(package / "data/secret");
-    spec.invalid_inputs = case_names(package / "data/invalid_input");
+    if (!legacy) spec.invalid_inputs = case_names(package / "data/invalid_input");
     for (const auto& [kind, names] : {std::pair{"sample", &spec.sample_cases}, std::pair{"secret", &spec.secret_cases}}) {
         for (const auto& name : *names) {
             for (const char* extension : {".in", ".ans"}) {
@@ -243,16 +388,24 @@ problem_record check_package(const check_options& options, bool time_limit_neede
     };
     auto start = std::chrono::steady_clock::now();
     validate_inputs(context, spec, record);
-    check_output_cases(context, spec, record);
+    if (!legacy) {
+        check_output_cases(context, spec, record);
+        check_altered_answers(context, spec, record);
+    }
     record.validation_seconds = seconds_since(start);
     start = std::chrono::steady_clock::now();
     run_submissions(context, spec, record);
-    check_undefined_behaviour(context, spec, package.string(), cache, record);
+    check_undefined_behaviour(context, spec, package.string(), cache, legacy ? legacy_trapping_flags : trapping_flags,
+                              record);
     record.run_seconds = seconds_since(start);
     progress_clear(context.line);
 
-    for (size_t s = 0; s < submissions.size(); ++s) {
+    for (size_t s = 0; s < record.submissions.size(); ++s) {
         submission_record& sub = record.submissions[s];
+        if (legacy) {
+            apply_legacy_folder(sub, legacy_submissions[s]);
+            continue;
+        }
         std::vector<std::string> messages;
         for (const auto& run : sub.runs) messages.push_back(judge_message_of(context, spec, sub.program, run));
         sub.expected = submissions[s].shown;

@@ -14,6 +14,7 @@
 #include "model/results.h"
 #include "options.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,17 @@
 namespace problemset {
 
 // ---- writing (write.cpp) ----
+
+// Measured CPU times vary from run to run by some percent. A limit that
+// T_ac x ac_to_time_limit only just meets would, checked again, sit on the
+// edge where the verdict depends on the machine; so a written limit leaves
+// room for T_ac a quarter higher (and lower), where the bounds allow it.
+constexpr double measurement_headroom = 1.25;
+
+// The writers' file steps; a failure adds "cannot write PATH" (or read) to errors.
+void copy_folder_files(const std::filesystem::path& from, const std::filesystem::path& to);
+void write_text(const std::filesystem::path& path, const std::string& text, std::vector<std::string>& errors);
+void copy_file_to(const std::string& from, const std::filesystem::path& to, std::vector<std::string>& errors);
 
 struct package_result {
     std::string slug;
@@ -30,13 +42,26 @@ struct package_result {
     problem_record proof;            // the written package's own check, which gave its time limit
     std::optional<double> limit;     // the time limit written into its problem.yaml
     std::vector<std::string> errors; // why nothing was written
+    std::vector<std::string> notes;  // what a legacy package leaves out or places otherwise, and why
     bool written = false;
 };
+
+// Moves the proven staging folder to OUT/<slug>, zips it beside, and checks
+// the zip against the folder; written is set when all went well.
+void publish_package(const std::filesystem::path& stage, const std::filesystem::path& out, package_result& result);
 
 // Proves each problem's test data with the check's steps (generation,
 // answers, input validation), then writes OUT/<slug>/ and OUT/<slug>.zip.
 // A problem whose data does not pass is not written.
 std::vector<package_result> write_packages(const std::vector<problem_spec>& problems, const check_options& options);
+
+// `problemset package --format legacy`: each problem's 2025-09 package is
+// written and proven as write_packages does (into WORK/packages), then made
+// into a package of the legacy version in OUT (default WORK/packages-legacy),
+// which is proven again by the legacy rules, built as the systems that take
+// it build C++, and written only when that proof passes with the time limit
+// the 2025-09 package states.
+std::vector<package_result> write_legacy_packages(const std::vector<problem_spec>& problems, const check_options& options);
 
 // One line per problem: where its package went, or why it was not written.
 std::string format_package_result(const package_result& result);

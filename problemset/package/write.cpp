@@ -19,13 +19,6 @@ namespace fs = std::filesystem;
 
 namespace problemset {
 
-namespace {
-
-struct export_job {
-    std::string program;
-    std::string target; // path inside the staging folder
-};
-
 void copy_folder_files(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     if (!fs::is_directory(from, ec)) return;
@@ -46,6 +39,34 @@ void copy_file_to(const std::string& from, const fs::path& to, std::vector<std::
     }
     write_text(to, *bytes, errors);
 }
+
+void publish_package(const fs::path& stage, const fs::path& out, package_result& result) {
+    result.folder = (out / result.slug).string();
+    result.zip = result.folder + ".zip";
+    std::error_code ec;
+    fs::remove_all(result.folder, ec);
+    fs::rename(stage, result.folder);
+    std::string why;
+    if (!write_zip(result.folder, result.zip, why)) {
+        result.errors.push_back(why);
+        return;
+    }
+    // The proof ran on the staged folder; the zip is what gets uploaded, so
+    // it must hold exactly those files.
+    std::string difference = zip_differs(result.zip, result.folder);
+    if (!difference.empty()) {
+        result.errors.push_back(fs::path(result.zip).filename().string() + ": " + difference);
+        return;
+    }
+    result.written = true;
+}
+
+namespace {
+
+struct export_job {
+    std::string program;
+    std::string target; // path inside the staging folder
+};
 
 std::string generators_readme(const problem_spec& spec, const std::string& main_path) {
     std::string text = "# How the secret test data was made\n\n";
@@ -104,12 +125,6 @@ bool prove_data(check_context& context, const problem_spec& spec, package_result
     return result.errors.empty();
 }
 
-// Measured CPU times vary from run to run by some percent. A limit that
-// T_ac x ac_to_time_limit only just meets would, checked again, sit on the
-// edge where the verdict depends on the machine; so the written limit leaves
-// room for T_ac a quarter higher, where the upper bound allows it.
-constexpr double measurement_headroom = 1.25;
-
 double written_limit(const problem_spec& spec, const problem_record& proof) {
     time_inputs in;
     in.slowest_accepted = proof.time_limit.slowest_accepted * measurement_headroom;
@@ -127,14 +142,21 @@ void write_output_cases(check_context& context, const problem_spec& spec, const 
                         std::vector<std::string>& errors) {
     std::string validator = spec.has_output_validator ? program_path(context, spec.slug + "_output_validator") : "";
     std::string scratch = problem_work(context, spec) + "/package-judge";
+    // The output cases are made from the samples, so the validator is told
+    // about them what it is told about the samples.
+    const std::vector<std::string>& args = validator_args_of(spec, "sample");
     for (const output_case& oc : make_output_cases(spec)) {
-        fs::path base = stage / "data" / (oc.valid ? "valid_output" : "invalid_output") / oc.name;
+        const std::string kind = oc.valid ? "valid_output" : "invalid_output";
+        if (!args.empty() && !fs::exists(stage / "data" / kind / "test_group.yaml"))
+            copy_file_to((fs::path(spec.folder) / "data/sample/test_group.yaml").string(), stage / "data" / kind / "test_group.yaml",
+                         errors);
+        fs::path base = stage / "data" / kind / oc.name;
         write_text(base.string() + ".in", oc.in, errors);
         write_text(base.string() + ".ans", oc.ans, errors);
         write_text(base.string() + ".out", oc.out, errors);
         // The case goes out only with the verdict it was made for.
         output_judgement j = judge_output(validator, base.string() + ".in", base.string() + ".ans",
-                                          base.string() + ".out", scratch, -1);
+                                          base.string() + ".out", scratch, -1, args);
         if (j.judge_fault || j.accepted != oc.valid)
             errors.push_back("output case " + oc.name + ": made to be " + (oc.valid ? "accepted" : "rejected") +
                              ", but " + (j.judge_fault ? j.detail : j.accepted ? "accepted" : "rejected: " + j.detail));
@@ -156,6 +178,8 @@ void write_package(check_context& context, const problem_spec& spec, const std::
     copy_folder_files(folder / "statement", stage / "statement");
     copy_folder_files(folder / "data/sample", stage / "data/sample");
     copy_folder_files(folder / "data/invalid_input", stage / "data/invalid_input");
+    if (fs::exists(folder / "data/secret/test_group.yaml", ec))
+        copy_file_to((folder / "data/secret/test_group.yaml").string(), stage / "data/secret/test_group.yaml", errors);
     std::set<std::string> hand(spec.secret_cases.begin(), spec.secret_cases.end());
     for (const auto& test_case : result.record.test_cases) {
         if (test_case.rfind("secret/", 0) != 0) continue;
@@ -266,23 +290,7 @@ void write_package(check_context& context, const problem_spec& spec, const std::
     for (const auto& breach : package_rule_breaches(stage.string())) errors.push_back("format: " + breach);
     if (!errors.empty()) return;
 
-    result.folder = (out / spec.slug).string();
-    result.zip = result.folder + ".zip";
-    fs::remove_all(result.folder, ec);
-    fs::rename(stage, result.folder);
-    std::string why;
-    if (!write_zip(result.folder, result.zip, why)) {
-        errors.push_back(why);
-        return;
-    }
-    // The proof ran on the staged folder; the zip is what gets uploaded, so
-    // it must hold exactly those files.
-    std::string difference = zip_differs(result.zip, result.folder);
-    if (!difference.empty()) {
-        errors.push_back(fs::path(result.zip).filename().string() + ": " + difference);
-        return;
-    }
-    result.written = true;
+    publish_package(stage, out, result);
 }
 
 } // namespace
@@ -310,17 +318,27 @@ std::vector<package_result> write_packages(const std::vector<problem_spec>& prob
     return results;
 }
 
+namespace {
+
+std::string notes_text(const package_result& result) {
+    std::string text;
+    for (const auto& note : result.notes) text += "  note: " + note + "\n";
+    return text;
+}
+
+} // namespace
+
 std::string format_package_result(const package_result& result) {
     if (result.written) {
         size_t cases = result.record.test_cases.size();
         std::string limit = result.limit ? report::plain_number(*result.limit) + " s" : "?";
         return result.slug + ": package " + shown_path(result.folder) + "/ and " + shown_path(result.zip) + " (" + std::to_string(cases) +
                " test cases, time limit " + limit + ", T_ac " + report::cell_seconds(result.proof.time_limit.slowest_accepted) +
-               " s [" + result.proof.time_limit.slowest_accepted_by + "])\n";
+               " s [" + result.proof.time_limit.slowest_accepted_by + "])\n" + notes_text(result);
     }
     std::string text = result.slug + ": NOT written\n";
     for (const auto& e : result.errors) text += "  " + e + "\n";
-    return text;
+    return text + notes_text(result);
 }
 
 } // namespace problemset

@@ -1,9 +1,7 @@
 // Packages of the fixture problems (a batch one and an interactive one):
 // written from proven data, laid out as the format wants, accepted by their
 // own check; and each planted fault rejected with its reason.
-#include "check/check.h"
-#include "package/package.h"
-#include "run_program.h"
+#include "package_scratch.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -14,98 +12,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using namespace problemset;
-
-std::string read(const fs::path& path) { return test_support::read_file(path.string()); }
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-// problem.yaml without its limits.time_limit line.
-std::string strip_time_limit(const std::string& yaml) {
-    std::string out;
-    size_t at = 0;
-    while (at < yaml.size()) {
-        size_t end = yaml.find('\n', at);
-        end = end == std::string::npos ? yaml.size() : end + 1;
-        std::string line = yaml.substr(at, end - at);
-        if (line.find("  time_limit:") != 0) out += line;
-        at = end;
-    }
-    return out;
-}
-
-void replace_in(const fs::path& path, const std::string& from, const std::string& to) {
-    std::string text = read(path);
-    size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " not in " << path;
-    text.replace(at, from.size(), to);
-    write(path, text);
-}
-
-// A scratch copy of the fixture problems with the statements a package needs
-// (the check's fixtures have none), and folders for work and packages.
-struct scratch {
-    fs::path root;
-    scratch() {
-        std::string pattern = (fs::temp_directory_path() / "problemset-package-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
-        root = pattern;
-        fs::copy(PROBLEMSET_FIXTURES, root / "problems", fs::copy_options::recursive);
-        write(root / "problems/fixsum/statement/problem.en.tex",
-              "\\problemname{Fixture Sum}\n\nAdd $a$ and $b$.\n\n\\begin{Input}\nTwo integers.\n\\end{Input}\n\n"
-              "\\begin{Output}\nTheir sum.\n\\end{Output}\n");
-        write(root / "problems/fixtalk/statement/problem.en.tex",
-              "\\problemname{Fixture Guess}\n\nFind $X$.\n\n\\begin{Input}\nNone.\n\\end{Input}\n\n"
-              "\\begin{Output}\nNone.\n\\end{Output}\n\n\\begin{Interaction}\nAsk \\texttt{? k}.\n\\end{Interaction}\n");
-    }
-    ~scratch() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    scratch(const scratch&) = delete;
-    scratch& operator=(const scratch&) = delete;
-
-    check_options options() const {
-        check_options o;
-        o.problems_dir = (root / "problems").string();
-        o.bin_dir = PROBLEMSET_FIXTURE_BIN;
-        o.work_dir = (root / "work").string();
-        o.out_dir = (root / "out").string();
-        o.exporter = std::string(PROBLEMSET_FIXTURE_BIN) + "/fixture_single_source";
-        o.package = true;
-        o.jobs = 2;
-        o.quiet = true;
-        return o;
-    }
-
-    std::vector<package_result> write_packages(std::vector<std::string> names) const {
-        check_options o = options();
-        o.problems = std::move(names);
-        return problemset::write_packages(load_problems(o), o);
-    }
-
-    problem_record check(const fs::path& package) const {
-        check_options o = options();
-        o.package = false;
-        o.package_dir = package.string();
-        return check_package(o);
-    }
-};
-
-// Everything a failed check says, for finding the reason in it.
-std::string all_reasons(const problem_record& p) {
-    std::string text;
-    for (const auto& e : p.errors) text += "error: " + e + "\n";
-    for (const auto& v : p.validations)
-        if (!v.passed) text += "validation: " + v.input + ": " + v.detail + "\n";
-    for (const auto& s : p.submissions)
-        if (!s.held) text += "expectation: " + s.program + ": " + s.failure + "\n";
-    return text + p.time_limit.error;
-}
+using namespace package_tests;
 
 TEST(Package, FixturePackagesAreLaidOutAsTheFormatWantsAndPassTheirOwnCheck) {
     scratch s;
@@ -176,12 +83,7 @@ TEST(Package, FixturePackagesAreLaidOutAsTheFormatWantsAndPassTheirOwnCheck) {
 
 // Faults planted in a written package, each found by the check with its reason.
 TEST(Package, CheckRejectsAPlantedFaultWithTheReason) {
-    struct fault {
-        const char* what;
-        void (*plant)(const fs::path& package);
-        const char* reason;
-    };
-    const fault faults[] = {
+    const std::vector<planted_fault> faults = {
         {"a wrong answer file",
          [](const fs::path& p) { write(p / "data/secret/03-middle.ans", "111\n"); },
          "accepted/fixsum_right.cpp: folder accepted: permitted [AC]: WA on secret/03-middle"},
@@ -216,20 +118,7 @@ TEST(Package, CheckRejectsAPlantedFaultWithTheReason) {
     };
     scratch s;
     ASSERT_TRUE(s.write_packages({"fixsum"}).at(0).written);
-    fs::path written = s.root / "out/fixsum";
-    for (const fault& f : faults) {
-        SCOPED_TRACE(f.what);
-        fs::path copy = s.root / "planted/fixsum";
-        fs::remove_all(copy.parent_path());
-        fs::create_directories(copy.parent_path());
-        fs::copy(written, copy, fs::copy_options::recursive);
-        fs::copy_file(s.root / "out/fixsum.zip", copy.parent_path() / "fixsum.zip");
-        f.plant(copy);
-        problem_record record = s.check(copy);
-        EXPECT_FALSE(record.passed);
-        std::string reasons = all_reasons(record);
-        EXPECT_NE(reasons.find(f.reason), std::string::npos) << reasons;
-    }
+    expect_each_fault_refused(s, s.root / "out/fixsum", faults);
 }
 
 // The static rules alone, on small edits of a good package: each breach named.
@@ -344,6 +233,47 @@ TEST(Package, RulesApplyEachOnItsOwnAndTestGroupsOnTheirCases) {
     apply_rules(sub, {{"folder time_limit_exceeded", tle_folder, ""}, {"group", large_wa, "secret/*-large"}}, {"", "", ""});
     EXPECT_FALSE(sub.held);
     EXPECT_EQ(sub.failure, "group: permitted [WA]: TLE on secret/02-large");
+}
+
+// A package whose output validator tells letters' case apart must say so
+// (output_validator_args: [case_sensitive]), or verifiers warn when they feed
+// it a correct answer with the case swapped; the check finds it first.
+TEST(Package, ACaseSensitiveValidatorMustSaySo) {
+    scratch s;
+    const fs::path p = s.root / "casey";
+    write(p / "problem.yaml", "problem_format_version: 2025-09\nname: Casey\nuuid: 3f2b1c4d-5e6f-4a1b-8c9d-0e1f2a3b4c5d\n"
+                              "limits:\n  memory: 64\n  time_limit: 1.0\n");
+    write(p / "statement/problem.en.tex", "\\problemname{Casey}\n\nEcho a word.\n\n\\begin{Input}\nA word.\n\\end{Input}\n\n"
+                                         "\\begin{Output}\nThe word.\n\\end{Output}\n");
+    write(p / "data/sample/01-word.in", "Hello\n");
+    write(p / "data/sample/01-word.ans", "Hello\n");
+    write(p / "data/secret/01-other.in", "World\n");
+    write(p / "data/secret/01-other.ans", "World\n");
+    write(p / "input_validators/casey_input_validator.cpp", "int main() { return 42; }\n");
+    // Compares the one word byte for byte; takes any arguments after the three.
+    write(p / "output_validator/casey_output_validator.cpp",
+          "#include <fstream>\n#include <iostream>\n#include <string>\nint main(int argc, char** argv) {\n"
+          "    if (argc < 4) return 1;\n    std::ifstream ans(argv[2]);\n    std::string want, got;\n    ans >> want;\n"
+          "    std::cin >> got;\n    return got == want ? 42 : 43;\n}\n");
+    write(p / "submissions/accepted/casey_echo.cpp",
+          "#include <iostream>\n#include <string>\nint main() {\n    std::string w;\n    std::cin >> w;\n"
+          "    std::cout << w << '\\n';\n}\n");
+
+    problem_record unsaid = s.check(p);
+    EXPECT_FALSE(unsaid.passed);
+    const std::string reasons = all_reasons(unsaid);
+    EXPECT_NE(reasons.find("data/sample/01-word: the output validator rejects the answer with its letters' case swapped"),
+              std::string::npos) << reasons;
+
+    const std::string flag = "output_validator_args: [case_sensitive]\n";
+    write(p / "data/sample/test_group.yaml", flag);
+    problem_record half = s.check(p);
+    EXPECT_NE(all_reasons(half).find("data/secret/test_group.yaml: output_validator_args do not say case_sensitive"),
+              std::string::npos) << all_reasons(half);
+
+    write(p / "data/secret/test_group.yaml", flag);
+    problem_record said = s.check(p);
+    EXPECT_TRUE(said.passed) << all_reasons(said);
 }
 
 } // namespace
