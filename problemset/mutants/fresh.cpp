@@ -1,13 +1,15 @@
 // The fresh inputs a surviving mutant is tried on: every input of the
-// smallest sizes (small_inputs.cpp) and the problem's own generators with
-// other seeds, each accepted by the input validator and answered by the
+// smallest sizes (small_inputs.cpp), the problem's own generators with
+// other seeds, and a batch problem's inputs over its whole contract, each accepted by the input validator and answered by the
 // main solver's export before any mutant sees it.
 #include "mutants/mutants.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -55,10 +57,11 @@ struct fresh_candidate {
     std::string content;
     std::string origin;
     std::optional<test_declaration> generated;
+    bool contract = false;
 };
 
 // The tests.txt lines again with other seeds (the last argument).
-std::vector<fresh_candidate> generated_candidates(check_context& context, const problem_spec& spec) {
+std::vector<test_declaration> other_seeds(const problem_spec& spec) {
     std::vector<test_declaration> lines;
     for (const auto& decl : spec.generated) {
         if (decl.args.empty()) continue;
@@ -71,6 +74,36 @@ std::vector<fresh_candidate> generated_candidates(check_context& context, const 
             lines.push_back(other);
         }
     }
+    return lines;
+}
+
+// Random inputs over the whole contract the input validator accepts, from
+// the contract shape of each of a batch problem's generators ("GEN contract
+// SEED", every number log-uniform over its bounds): the tests.txt lines'
+// other seeds stay within their lines' ranges, and a narrowed 64-bit value
+// shows only on values past 32 bits, which those may never reach. A few
+// hundred, each small. A generator without the shape gives none.
+constexpr int contract_inputs = 200;
+
+std::vector<test_declaration> contract_lines(const problem_spec& spec) {
+    std::vector<test_declaration> lines;
+    if (spec.interactive) return lines;
+    std::set<std::string> generators;
+    for (const auto& decl : spec.generated) generators.insert(decl.program);
+    for (const auto& generator : generators)
+        for (int seed = 1; seed <= contract_inputs; ++seed) {
+            test_declaration line;
+            line.program = generator;
+            line.args = {"contract", std::to_string(seed)};
+            lines.push_back(line);
+        }
+    return lines;
+}
+
+// Each line's output, in the order of the lines; a line whose generator
+// fails or writes too much is left out.
+std::vector<fresh_candidate> generated_candidates(check_context& context, const problem_spec& spec,
+                                                  const std::vector<test_declaration>& lines) {
     std::vector<fresh_candidate> out(lines.size());
     std::string scratch = problem_work(context, spec) + "/generate";
     fs::create_directories(scratch);
@@ -98,13 +131,36 @@ std::vector<fresh_candidate> generated_candidates(check_context& context, const 
 
 } // namespace
 
+bool holds_large_number(const std::string& input) {
+    size_t i = 0;
+    while (i < input.size()) {
+        while (i < input.size() && std::isspace(static_cast<unsigned char>(input[i]))) ++i;
+        size_t start = i;
+        while (i < input.size() && !std::isspace(static_cast<unsigned char>(input[i]))) ++i;
+        std::string_view token(input.data() + start, i - start);
+        bool negative = !token.empty() && token[0] == '-';
+        std::string_view digits = token.substr(negative ? 1 : 0);
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+        // Past ten digits it is past 32 bits; at ten, compare with the bound.
+        if (digits.size() > 10) return true;
+        if (digits.size() < 10) continue;
+        if (digits > (negative ? std::string_view("2147483648") : std::string_view("2147483647"))) return true;
+    }
+    return false;
+}
+
 void make_fresh_inputs(check_context& data, check_context& runs, const problem_spec& spec,
                        const std::vector<std::string>& data_cases, double cap, problem_mutants& result) {
     std::vector<fresh_candidate> candidates;
     std::vector<std::string> small = small_inputs(spec.slug);
     for (size_t i = 0; i < small.size(); ++i)
         candidates.push_back({small[i], "small input " + std::to_string(i + 1) + " of " + std::to_string(small.size()), {}});
-    for (auto& c : generated_candidates(data, spec)) candidates.push_back(std::move(c));
+    for (auto& c : generated_candidates(data, spec, other_seeds(spec))) candidates.push_back(std::move(c));
+    for (auto& c : generated_candidates(data, spec, contract_lines(spec))) {
+        c.contract = true;
+        candidates.push_back(std::move(c));
+    }
 
     std::set<std::string> seen;
     for (const auto& c : data_cases) seen.insert(read_whole(case_base(runs, spec, c) + ".in").value_or(""));
@@ -156,11 +212,16 @@ void make_fresh_inputs(check_context& data, check_context& runs, const problem_s
     progress_clear(runs.line);
     for (size_t i = 0; i < candidates.size(); ++i) {
         if (!kept[i]) {
+            // Gone from the folder too: only the inputs the measure uses stay there.
+            const std::string base = case_base(runs, spec, fresh_case_name(i));
+            std::remove((base + ".in").c_str());
+            std::remove((base + ".ans").c_str());
             ++result.fresh_refused;
             continue;
         }
         result.fresh.push_back({fresh_case_name(i), candidates[i].origin, candidates[i].generated,
-                                candidates[i].content.size(), candidates[i].content.substr(0, 101), solver_seconds[i]});
+                                candidates[i].content.size(), candidates[i].content.substr(0, 101), solver_seconds[i],
+                                candidates[i].contract, holds_large_number(candidates[i].content)});
     }
 }
 

@@ -293,8 +293,11 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
                 break;
             }
         }
+        bool large_reached = false;
         for (size_t f = 0; f < result.fresh.size() && r.fate == mutant_fate::presumed_equivalent; ++f) {
             if (!worth_running(r.edit, result.fresh[f].name)) continue;
+            ++r.fresh_reaching;
+            large_reached = large_reached || result.fresh[f].large;
             run_outcome o = run_on_case(runs, spec, name, result.fresh[f].name, result.time_limit, worker);
             if (!accepted(o)) {
                 r.fate = mutant_fate::gap;
@@ -305,6 +308,10 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
                               fs::copy_options::overwrite_existing);
             }
         }
+        // A narrowing shows only on values past 32 bits: without an input
+        // that took one to its edit, the search had no fair chance.
+        if (r.fate == mutant_fate::presumed_equivalent && r.edit.op == "narrow" && !large_reached)
+            r.fate = mutant_fate::large_values_unreached;
         std::error_code ec;
         fs::remove_all(root + "/runs/" + name, ec);
         progress_step(runs.line, name);
@@ -326,6 +333,7 @@ std::string fate_words(mutant_fate fate) {
     case mutant_fate::killed: return "killed";
     case mutant_fate::gap: return "gap";
     case mutant_fate::presumed_equivalent: return "presumed equivalent";
+    case mutant_fate::large_values_unreached: return "not told apart (no input reached large values there)";
     }
     return "";
 }

@@ -32,11 +32,18 @@ struct fresh_input {
     size_t bytes = 0;
     std::string head;        // its first bytes, for the report
     double seconds = 0;      // how long the solver's run on it took, wall-clock: what a mutant's run may cost
+    bool contract = false;   // drawn over the whole input contract by a generator's contract shape
+    bool large = false;      // holds a number outside 32 bits (holds_large_number)
 };
 
-enum class mutant_fate { compile_failure, killed, gap, presumed_equivalent };
+// A narrowing (a 64-bit type made 32-bit) that no fresh input told apart is
+// presumed equivalent only when some fresh input that reached its edit held
+// a number outside 32 bits; else it is large_values_unreached: the search had
+// no fair chance, and it is counted apart from the presumed equivalents.
+enum class mutant_fate { compile_failure, killed, gap, presumed_equivalent, large_values_unreached };
 
-// "compile failure", "killed", "gap", "presumed equivalent".
+// "compile failure", "killed", "gap", "presumed equivalent",
+// "not told apart (no input reached large values there)".
 std::string fate_words(mutant_fate fate);
 
 struct mutant_result {
@@ -50,6 +57,7 @@ struct mutant_result {
     std::string compile_error;
     std::string same_code_as; // compiles to the same machine code as this program ("the solver" or an
                               // earlier mutant): not run, its fate is that program's
+    size_t fresh_reaching = 0; // no fresh input told it apart: how many of them reached its edit
 };
 
 struct problem_mutants {
@@ -103,6 +111,11 @@ extern const std::string original_program;
 void make_fresh_inputs(check_context& data, check_context& runs, const problem_spec& spec,
                        const std::vector<std::string>& data_cases, double cap, problem_mutants& result);
 
+
+// Whether an input holds an integer outside the signed 32-bit range (below
+// -2^31 or above 2^31 - 1): a value that may not survive a 64-bit type
+// narrowed to 32 bits.
+bool holds_large_number(const std::string& input);
 
 // Every input of the smallest sizes a problem's contract allows, for the six
 // problems of the set; empty for any other slug. About a hundred each.

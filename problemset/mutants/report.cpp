@@ -44,9 +44,17 @@ std::string diff_line(const mutant_result& r) {
 }
 
 std::string figures(const problem_mutants& p) {
-    return "killed " + std::to_string(p.count(mutant_fate::killed)) + ", gaps " + std::to_string(p.count(mutant_fate::gap)) +
-           ", presumed equivalent " + std::to_string(p.count(mutant_fate::presumed_equivalent)) + ", compile failures " +
-           std::to_string(p.count(mutant_fate::compile_failure));
+    std::string text = "killed " + std::to_string(p.count(mutant_fate::killed)) + ", gaps " +
+                       std::to_string(p.count(mutant_fate::gap)) + ", presumed equivalent " +
+                       std::to_string(p.count(mutant_fate::presumed_equivalent)) + ", compile failures " +
+                       std::to_string(p.count(mutant_fate::compile_failure));
+    if (size_t unreached = p.count(mutant_fate::large_values_unreached))
+        text += ", not told apart for want of large values " + std::to_string(unreached);
+    return text;
+}
+
+size_t count_contract_inputs(const problem_mutants& p) {
+    return static_cast<size_t>(std::count_if(p.fresh.begin(), p.fresh.end(), [](const fresh_input& f) { return f.contract; }));
 }
 
 } // namespace
@@ -60,7 +68,8 @@ std::string format_mutants(const problem_mutants& p) {
            p.source + ", CPU limit " + fixed(p.time_limit, "%.1f") + " s\n";
     out += "  " + figures(p) + "\n";
     out += "  strength " + strength_text(p) + "; " + std::to_string(p.fresh.size()) + " fresh inputs tried (" +
-           std::to_string(p.fresh_refused) + " left out); " + fixed(p.seconds, "%.1f") + " s\n";
+           std::to_string(count_contract_inputs(p)) + " over the whole input contract; " + std::to_string(p.fresh_refused) +
+           " left out); " + fixed(p.seconds, "%.1f") + " s\n";
     out += "  " + std::to_string(p.runs) + " mutant runs, " + std::to_string(p.runs_spared) +
            " spared where the input never reaches the edit\n";
     size_t twins = static_cast<size_t>(
@@ -69,9 +78,9 @@ std::string format_mutants(const problem_mutants& p) {
         out += "  " + std::to_string(twins) +
                " compile to the machine code of the solver or of an earlier mutant: not run, each has that one's fate\n";
     out += "\n";
-    out += "  operator      mutants  compile  killed  gaps  equivalent\n";
+    out += "  operator      mutants  compile  killed  gaps  equivalent  no large values\n";
     for (const auto& op : mutation_operators) {
-        size_t counts[4] = {0, 0, 0, 0}, total = 0;
+        size_t counts[5] = {0, 0, 0, 0, 0}, total = 0;
         for (const auto& r : p.mutants) {
             if (r.edit.op != op) continue;
             ++counts[static_cast<int>(r.fate)];
@@ -79,8 +88,8 @@ std::string format_mutants(const problem_mutants& p) {
         }
         if (total == 0) continue;
         char line[128];
-        std::snprintf(line, sizeof line, "  %-12s %8zu %8zu %7zu %5zu %11zu\n", op.c_str(), total, counts[0], counts[1],
-                      counts[2], counts[3]);
+        std::snprintf(line, sizeof line, "  %-12s %8zu %8zu %7zu %5zu %11zu %16zu\n", op.c_str(), total, counts[0],
+                      counts[1], counts[2], counts[3], counts[4]);
         out += line;
     }
     bool any = false;
@@ -93,26 +102,34 @@ std::string format_mutants(const problem_mutants& p) {
         out += "        input " + input_preview(f.head, f.bytes) + "\n";
         out += "        (" + f.origin + ", in " + r.input_file + "): the mutant is " + r.difference + "\n";
     }
-    any = false;
-    for (const auto& r : p.mutants) {
-        if (r.fate != mutant_fate::presumed_equivalent) continue;
-        if (!any) out += "\n  presumed equivalent (no input told them apart):\n";
-        any = true;
-        out += "    " + diff_line(r) + "\n";
+    for (mutant_fate fate : {mutant_fate::large_values_unreached, mutant_fate::presumed_equivalent}) {
+        any = false;
+        for (const auto& r : p.mutants) {
+            if (r.fate != fate) continue;
+            if (!any)
+                out += fate == mutant_fate::presumed_equivalent
+                           ? "\n  presumed equivalent (no input told them apart):\n"
+                           : "\n  not told apart (no input reached large values there): no fresh input that reached the edit "
+                             "held a number outside 32 bits\n";
+            any = true;
+            out += "    " + diff_line(r) +
+                   (r.same_code_as.empty() ? "  (" + std::to_string(r.fresh_reaching) + " fresh inputs reached it)" : "") + "\n";
+        }
     }
     for (const auto& n : p.notes) out += "  note: " + n + "\n";
     return out + "\n";
 }
 
 std::string format_mutants_summary(const mutants_record& record) {
-    std::string out = "problem       mutants  killed  gaps  equivalent  compile  strength       seconds\n";
+    std::string out = "problem       mutants  killed  gaps  equivalent  no large values  compile  strength       seconds\n";
     for (const auto& p : record.problems) {
-        char line[160];
+        char line[192];
         auto s = p.strength();
-        std::snprintf(line, sizeof line, "%-12s %8zu %7zu %5zu %11zu %8zu  %-12s %8.1f%s\n", p.slug.c_str(),
+        std::snprintf(line, sizeof line, "%-12s %8zu %7zu %5zu %11zu %16zu %8zu  %-12s %8.1f%s\n", p.slug.c_str(),
                       p.mutants.size(), p.count(mutant_fate::killed), p.count(mutant_fate::gap),
-                      p.count(mutant_fate::presumed_equivalent), p.count(mutant_fate::compile_failure),
-                      s ? fixed(*s, "%.3f").c_str() : "-", p.seconds, p.errors.empty() ? "" : "  (not measured)");
+                      p.count(mutant_fate::presumed_equivalent), p.count(mutant_fate::large_values_unreached),
+                      p.count(mutant_fate::compile_failure), s ? fixed(*s, "%.3f").c_str() : "-", p.seconds,
+                      p.errors.empty() ? "" : "  (not measured)");
         out += line;
     }
     return out + "wall time " + fixed(record.seconds, "%.1f") + " s\n";
@@ -138,7 +155,7 @@ std::string mutants_html(const mutants_record& record) {
     out += "<p class=\"muted\">strength = killed / (killed + gaps); a gap is a mutant the data lets through but a fresh "
            "input tells from the solver. Wall time " + fixed(record.seconds, "%.1f") + " s.</p>\n";
     out += "<table class=\"list\"><tr><th>problem</th><th>strength</th><th></th><th>mutants</th><th>killed</th>"
-           "<th>gaps</th><th>presumed equivalent</th><th>compile failures</th><th>seconds</th></tr>\n";
+           "<th>gaps</th><th>presumed equivalent</th><th>no large values</th><th>compile failures</th><th>seconds</th></tr>\n";
     for (const auto& p : record.problems) {
         auto s = p.strength();
         out += "<tr><td><a href=\"#" + html::escape(p.slug) + "\">" + html::escape(p.slug) + "</a></td><td>" +
@@ -147,6 +164,7 @@ std::string mutants_html(const mutants_record& record) {
                "</td><td>" + std::to_string(p.count(mutant_fate::killed)) + "</td><td>" +
                std::to_string(p.count(mutant_fate::gap)) + "</td><td>" +
                std::to_string(p.count(mutant_fate::presumed_equivalent)) + "</td><td>" +
+               std::to_string(p.count(mutant_fate::large_values_unreached)) + "</td><td>" +
                std::to_string(p.count(mutant_fate::compile_failure)) + "</td><td>" + fixed(p.seconds, "%.1f") + "</td></tr>\n";
     }
     out += "</table>\n";
@@ -156,14 +174,18 @@ std::string mutants_html(const mutants_record& record) {
         out += "<p>" + html::escape(figures(p)) + "</p>\n";
         out += "<table class=\"list\"><tr><th>mutant</th><th>fate</th><th>edit</th><th>told apart by</th></tr>\n";
         for (const auto& r : p.mutants) {
-            if (r.fate != mutant_fate::gap && r.fate != mutant_fate::presumed_equivalent) continue;
+            if (r.fate != mutant_fate::gap && r.fate != mutant_fate::presumed_equivalent &&
+                r.fate != mutant_fate::large_values_unreached)
+                continue;
             std::string by = "&ndash;";
             if (r.distinguished_by) {
                 const fresh_input& f = p.fresh[*r.distinguished_by];
                 by = "<code>" + html::escape(f.name) + "</code> " + html::escape(f.origin) + ": " + html::escape(r.difference);
+            } else if (r.same_code_as.empty()) {
+                by = "none of the " + std::to_string(r.fresh_reaching) + " fresh inputs that reached it";
             }
             out += "<tr><td class=\"mono\">" + mutant_name(r.edit) + " " + html::escape(r.edit.op) + "</td><td" +
-                   (r.fate == mutant_fate::gap ? " class=\"gap\"" : "") + ">" + fate_words(r.fate) +
+                   (r.fate != mutant_fate::presumed_equivalent ? " class=\"gap\"" : "") + ">" + fate_words(r.fate) +
                    (r.same_code_as.empty() ? "" : " (same machine code as " + html::escape(r.same_code_as) + ")") + "</td><td class=\"mono\">" +
                    html::escape(r.place) + ": " + html::escape(r.edit.old_text) + " &rarr; " + html::escape(r.edit.new_text) + "</td><td>" + by +
                    "</td></tr>\n";

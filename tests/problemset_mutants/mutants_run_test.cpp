@@ -95,6 +95,7 @@ protected:
     static void SetUpTestSuite() {
         scratch = std::make_unique<scratch_folder>("problemset-mutants");
         check_options options = options_for(MUTANTS_FIXTURES, MUTANTS_FIXTURE_BIN, scratch->root / "work");
+        options.problems = {"fixpad"};
         record = std::make_unique<mutants_record>(run_mutants(load_problems(options), options));
     }
     static void TearDownTestSuite() {
@@ -160,12 +161,17 @@ TEST_F(FixpadMutants, AnEditNoInputReachesNeedsNoRunAndIsNoGap) {
     EXPECT_GT(p.runs_spared, 0u) << format_mutants(p);
     EXPECT_GT(p.runs, 0u);
 
+    // No input reaches the guard, so none reaches it with a large value
+    // either: its narrowed local is not presumed equivalent but named for
+    // what the search lacked.
     size_t guard_seen = 0;
     for (const auto& r : p.mutants) {
         if (r.edit.old_text != "std::puts(\"out of range\");" && r.edit.old_text != "long long excess = sum - 1485;")
             continue;
         ++guard_seen;
-        EXPECT_EQ(r.fate, mutant_fate::presumed_equivalent) << r.edit.new_text << ": " << fate_words(r.fate);
+        EXPECT_EQ(r.fate, r.edit.op == "narrow" ? mutant_fate::large_values_unreached : mutant_fate::presumed_equivalent)
+            << r.edit.new_text << ": " << fate_words(r.fate);
+        EXPECT_EQ(r.fresh_reaching, 0u) << r.edit.new_text;
     }
     // The call removed; the local's type narrowed and its - made +.
     EXPECT_EQ(guard_seen, 3u) << format_mutants(p);
@@ -184,6 +190,55 @@ TEST_F(FixpadMutants, AnEditNoInputReachesNeedsNoRunAndIsNoGap) {
             EXPECT_EQ(solver, mutant) << mutant_name(r.edit) << " " << r.edit.new_text << " on " << input;
         }
     }
+}
+
+// A number that needs 64 bits only past 2^30, data that stays far below:
+// the narrowed types pass every case of the data. Inputs drawn over the
+// whole contract tell them apart, each a gap with its input; with a
+// generator that cannot draw them, no input takes a large value there, and
+// the run says so instead of presuming the narrowing equivalent.
+TEST(MutantsRun, ANarrowingOnlyLargeValuesShowIsFoundByInputsOverTheContract) {
+    scratch_folder scratch("problemset-mutants-wide");
+    fs::create_directories(scratch.root / "problems");
+    fs::copy(fs::path(MUTANTS_FIXTURES) / "fixwide", scratch.root / "problems/fixwide", fs::copy_options::recursive);
+    check_options options = options_for(scratch.root / "problems", MUTANTS_FIXTURE_BIN, scratch.root / "work");
+    auto narrowings = [](const problem_mutants& p) {
+        std::vector<const mutant_result*> found;
+        for (const auto& r : p.mutants)
+            if (r.edit.op == "narrow") found.push_back(&r);
+        return found;
+    };
+
+    mutants_record with = run_mutants(load_problems(options), options);
+    ASSERT_EQ(with.problems.size(), 1u);
+    const problem_mutants& wide = with.problems[0];
+    ASSERT_TRUE(wide.errors.empty()) << wide.errors[0];
+    ASSERT_EQ(narrowings(wide).size(), 2u) << format_mutants(wide);
+    for (const mutant_result* r : narrowings(wide)) {
+        EXPECT_EQ(r->fate, mutant_fate::gap) << r->edit.new_text << ": " << fate_words(r->fate);
+        ASSERT_TRUE(r->distinguished_by.has_value());
+        const fresh_input& input = wide.fresh[*r->distinguished_by];
+        EXPECT_TRUE(input.contract) << input.origin;
+        EXPECT_TRUE(input.large) << input.head;
+        EXPECT_NE(input.origin.find("fixwide_gen contract"), std::string::npos) << input.origin;
+    }
+    EXPECT_NE(format_mutants(wide).find("over the whole input contract"), std::string::npos);
+
+    // The same problem whose generator has no contract shape.
+    const fs::path tests = scratch.root / "problems/fixwide/tests.txt";
+    std::string lines = read_whole(tests.string()).value_or("");
+    for (size_t at; (at = lines.find("fixwide_gen small")) != std::string::npos;) lines.replace(at, 11, "fixwide_gen_plain");
+    ASSERT_TRUE(write_atomic(tests.string(), lines));
+    mutants_record without = run_mutants(load_problems(options), options);
+    const problem_mutants& plain = without.problems.at(0);
+    ASSERT_TRUE(plain.errors.empty()) << plain.errors[0];
+    ASSERT_EQ(narrowings(plain).size(), 2u);
+    for (const mutant_result* r : narrowings(plain)) {
+        EXPECT_EQ(r->fate, mutant_fate::large_values_unreached) << r->edit.new_text << ": " << fate_words(r->fate);
+        EXPECT_GT(r->fresh_reaching, 0u) << "fresh inputs reached it, none with a large value";
+    }
+    EXPECT_NE(format_mutants(plain).find("not told apart (no input reached large values there)"), std::string::npos)
+        << format_mutants(plain);
 }
 
 } // namespace
