@@ -1,9 +1,32 @@
 #include "seeded_random.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 
 namespace seeded {
+
+namespace {
+
+int bit_length(uint64_t v) { return 64 - std::countl_zero(v); }
+
+// 0 - v in unsigned arithmetic: the magnitude of a negative v, 2^63 for the
+// smallest one, which no signed type holds.
+uint64_t magnitude_of_negative(int64_t v) { return 0 - static_cast<uint64_t>(v); }
+
+// Log-uniform over the magnitudes lo..hi (1 <= lo <= hi <= 2^63). The range
+// goes through draw as int64_t bits: draw forms its span and its result in
+// unsigned arithmetic, so 2^63 (INT64_MIN's bits) comes back as drawn.
+uint64_t draw_magnitude(engine& rng, uint64_t lo, uint64_t hi) {
+    const int bits = static_cast<int>(draw(rng, bit_length(lo), bit_length(hi)));
+    const uint64_t shortest = uint64_t{1} << (bits - 1);
+    const uint64_t longest = shortest - 1 + shortest; // all ones, without overflow at 64 bits
+    const uint64_t from = std::max(lo, shortest), to = std::min(hi, longest);
+    return static_cast<uint64_t>(draw(rng, static_cast<int64_t>(from), static_cast<int64_t>(to)));
+}
+
+} // namespace
 
 engine from_arguments(int argc, char** argv) {
     uint64_t h = 14695981039346656037ull;
@@ -23,6 +46,19 @@ int64_t draw(engine& rng, int64_t lo, int64_t hi) {
     uint64_t v = rng();
     while (v >= limit) v = rng();
     return static_cast<int64_t>(static_cast<uint64_t>(lo) + v % span);
+}
+
+int64_t draw_log_uniform(engine& rng, int64_t lo, int64_t hi) {
+    if (lo > 0) return static_cast<int64_t>(draw_magnitude(rng, static_cast<uint64_t>(lo), static_cast<uint64_t>(hi)));
+    if (hi < 0) {
+        return static_cast<int64_t>(0 - draw_magnitude(rng, magnitude_of_negative(hi), magnitude_of_negative(lo)));
+    }
+    const bool negatives = lo < 0, positives = hi > 0;
+    if ((!negatives && !positives) || draw(rng, 0, 15) == 0) return 0;
+    if (negatives && (!positives || draw(rng, 0, 1) == 0)) {
+        return static_cast<int64_t>(0 - draw_magnitude(rng, 1, magnitude_of_negative(lo)));
+    }
+    return static_cast<int64_t>(draw_magnitude(rng, 1, static_cast<uint64_t>(hi)));
 }
 
 size_t pick(engine& rng, size_t count) {

@@ -21,6 +21,16 @@ engine from_arguments(int argc, char** argv);
 // is favoured.
 int64_t draw(engine& rng, int64_t lo, int64_t hi);
 
+// Log-uniform in lo..hi (lo <= hi, any 64-bit range), so that small and
+// huge values are equally likely to turn up: 10^3, 10^9 and 10^18 all come
+// out of 1..10^18, where a uniform draw is almost never below 10^17. For a
+// range of positive numbers: a bit length uniform between those of lo and
+// hi, then a value of that bit length uniform within lo..hi. When the range
+// holds 0 or negative numbers: 0 one time in sixteen (when the range holds
+// it), otherwise a sign, each side with probability 1/2 when both exist, then
+// the magnitude log-uniform over that side.
+int64_t draw_log_uniform(engine& rng, int64_t lo, int64_t hi);
+
 // One of count choices (count >= 1): draw(rng, 0, count - 1).
 size_t pick(engine& rng, size_t count);
 

@@ -8,6 +8,10 @@
 //   third       distance near n / 3, where the best split of the cells
 //               between the walkers changes form
 //   near_other  at most three cells on the far side of the ring
+// and rangeseek_gen contract SEED draws over the whole input contract, n
+// log-uniform in 1..10^18 and each position log-uniform in 1..n, so that
+// rings of a thousand cells and of 10^18 are about as likely: faults that
+// only large values show (a 32-bit product) turn up among a few seeds.
 // The output depends on the arguments alone: the random engine is seeded from
 // their text and its raw 64-bit draws are mapped to ranges here, not by a
 // library distribution whose results may differ between library versions.
@@ -27,7 +31,10 @@ using seeded::draw;
 constexpr std::int64_t largest_n = 1'000'000'000'000'000'000;
 
 [[noreturn]] void usage(const char* why) {
-    std::fprintf(stderr, "rangeseek_gen: %s\nusage: rangeseek_gen random|same|adjacent|ends|third|near_other LOW_N HIGH_N SEED\n", why);
+    std::fprintf(stderr,
+                 "rangeseek_gen: %s\nusage: rangeseek_gen random|same|adjacent|ends|third|near_other LOW_N HIGH_N SEED\n"
+                 "       rangeseek_gen contract SEED\n",
+                 why);
     std::exit(2);
 }
 
@@ -45,9 +52,25 @@ void place_apart(seeded::engine& rng, std::int64_t n, std::int64_t k, std::int64
     if (draw(rng, 0, 1) == 1) std::swap(a, b);
 }
 
+// The contract shape: "n a b" drawn log-uniformly over everything the input
+// validator accepts.
+void contract(seeded::engine& rng) {
+    const std::int64_t n = seeded::draw_log_uniform(rng, 1, largest_n);
+    const std::int64_t a = seeded::draw_log_uniform(rng, 1, n);
+    const std::int64_t b = seeded::draw_log_uniform(rng, 1, n);
+    std::printf("%lld %lld %lld\n", static_cast<long long>(n), static_cast<long long>(a), static_cast<long long>(b));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "contract") {
+        if (argc != 3) usage("contract takes the seed alone");
+        if (!seeded::parse_argument(argv[2], 0, INT64_MAX)) usage("SEED must be a non-negative integer");
+        seeded::engine rng = seeded::from_arguments(argc, argv);
+        contract(rng);
+        return 0;
+    }
     if (argc != 5) usage("expected four arguments");
     const std::string shape = argv[1];
     const std::int64_t low = parse_n(argv[2]), high = parse_n(argv[3]);

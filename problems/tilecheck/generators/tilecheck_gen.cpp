@@ -15,6 +15,14 @@
 //     holds, so every candidate tile is followed DEPTH letters deep before it
 //     fails (the last query lacks that letter and is Yes).
 //
+//   tilecheck_gen contract SEED
+//     Anything the input validator accepts, the whole file under 64 KiB: n, m
+//     and q log-uniform (0 included for n and m, not both), drawn in a random
+//     order so that any of them may take most of the room; patterns of
+//     log-uniform lengths over a log-uniform alphabet; step numbers
+//     log-uniform in 1..10^9; queries of log-uniform lengths, each random
+//     letters or built from tiles as chains does, damaged or not.
+//
 // The output depends on the arguments alone: the engine is seeded from their
 // text and its raw 64-bit draws are mapped to ranges here, not by a library
 // distribution whose results may differ between library versions.
@@ -51,7 +59,8 @@ char letter(seeded::engine& rng, std::int64_t alphabet) { return static_cast<cha
 [[noreturn]] void usage(const std::string& why) {
     std::fprintf(stderr,
                  "tilecheck_gen: %s\nusage: tilecheck_gen chains N MAXLEN UNIT M Q QTOTAL ALPHA SEED\n"
-                 "       tilecheck_gen deep_fail PERIOD DEPTH QTOTAL Q SEED\n",
+                 "       tilecheck_gen deep_fail PERIOD DEPTH QTOTAL Q SEED\n"
+                 "       tilecheck_gen contract SEED\n",
                  why.c_str());
     std::exit(2);
 }
@@ -185,6 +194,83 @@ test_case deep_fail(seeded::engine& rng, char** argv) {
     return t;
 }
 
+// The contract shape's file stays under 64 KiB: the committed data already
+// holds the largest sizes, and these inputs must run quickly.
+constexpr std::int64_t contract_bytes = 64 * 1024 - 1;
+
+test_case contract(seeded::engine& rng) {
+    using seeded::draw_log_uniform;
+    // The room left for the lines after "n m" and "q" (at most 14 and 7 bytes).
+    std::int64_t room = contract_bytes - 14 - 7;
+
+    // The three counts, in a random order, each log-uniform up to what the
+    // room holds of its shortest lines once the parts still to come have
+    // their least. A pattern or a query takes at least two bytes; a step
+    // number is given eleven, the longest, so that its value is free.
+    enum part_kind { pattern_part, step_part, query_part };
+    const std::int64_t shortest[3] = {2, 11, 2};
+    const std::int64_t most[3] = {most_patterns, most_steps, most_queries};
+    std::int64_t count[3] = {0, 0, 0};
+    bool drawn[3] = {false, false, false};
+    std::vector<int> order{pattern_part, step_part, query_part};
+    for (std::size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[seeded::pick(rng, i)]);
+    for (int part : order) {
+        std::int64_t least = 1; // q >= 1
+        if (part != query_part) {
+            const int other = part == pattern_part ? step_part : pattern_part;
+            least = drawn[other] && count[other] == 0 ? 1 : 0; // n + m >= 1
+        }
+        std::int64_t reserved = 0;
+        for (int later = 0; later < 3; ++later) {
+            if (later != part && !drawn[later]) reserved += shortest[later];
+        }
+        const std::int64_t cap = std::min(most[part], (room - reserved) / shortest[part]);
+        count[part] = draw_log_uniform(rng, least, cap);
+        room -= count[part] * shortest[part];
+        drawn[part] = true;
+    }
+
+    // What is left is shared between longer patterns and longer queries
+    // (uniformly: it is a share of the room, not a value of the input): each
+    // may have up to its count's share of it beyond its first letter.
+    const std::int64_t pattern_room = draw(rng, 0, room), query_room = room - pattern_room;
+    const std::int64_t n = count[pattern_part], m = count[step_part], q = count[query_part];
+    const std::int64_t alphabet = draw_log_uniform(rng, 1, 26);
+
+    test_case t;
+    std::int64_t g = 0;
+    if (n > 0) {
+        const std::int64_t longest = std::min(longest_pattern, 1 + pattern_room / n);
+        for (std::int64_t i = 0; i < n; ++i) {
+            std::string p;
+            const std::int64_t length = draw_log_uniform(rng, 1, longest);
+            for (std::int64_t j = 0; j < length; ++j) p += letter(rng, alphabet);
+            g = std::gcd(g, length);
+            t.patterns.push_back(p);
+        }
+    }
+    for (std::int64_t i = 0; i < m; ++i) {
+        t.steps.push_back(draw_log_uniform(rng, 1, largest_step));
+        g = std::gcd(g, t.steps.back());
+    }
+    const std::int64_t longest_query = 1 + query_room / q;
+    for (std::int64_t i = 0; i < q; ++i) {
+        const std::int64_t length = draw_log_uniform(rng, 1, longest_query);
+        std::string query;
+        // Random letters (almost always No), whole tiles (Yes), or tiles with
+        // one fault; cutting to the room may end a query inside a tile.
+        const std::size_t kind = seeded::pick(rng, 3);
+        if (kind == 0) {
+            while (static_cast<std::int64_t>(query.size()) < length) query += letter(rng, alphabet);
+        } else {
+            query = build_query(rng, t, g, length, alphabet, kind == 2);
+            if (static_cast<std::int64_t>(query.size()) > longest_query) query.resize(static_cast<std::size_t>(longest_query));
+        }
+        t.queries.push_back(query);
+    }
+    return t;
+}
+
 void write(const test_case& t) {
     std::string out = std::to_string(t.patterns.size()) + " " + std::to_string(t.steps.size()) + "\n";
     for (const std::string& p : t.patterns) out += p + "\n";
@@ -206,6 +292,10 @@ int main(int argc, char** argv) {
     } else if (shape == "deep_fail") {
         if (argc != 7) usage("deep_fail takes five numbers");
         write(deep_fail(rng, argv));
+    } else if (shape == "contract") {
+        if (argc != 3) usage("contract takes the seed alone");
+        number(argv[2], 0, INT64_MAX, "SEED");
+        write(contract(rng));
     } else {
         usage("unknown shape");
     }

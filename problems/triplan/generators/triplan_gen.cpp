@@ -6,6 +6,9 @@
 //   triplan_gen halves MAG SEED      the halves plan strictly wins, with an odd excess
 //   triplan_gen tie MAG SEED         |y - z| = x - |y - z|
 //   triplan_gen negative MAG SEED    x < |y - z|
+//   triplan_gen contract SEED        x, y, z each log-uniform in -10^18..10^18: any sign,
+//                                    small and huge magnitudes about as likely, so that
+//                                    a value narrowed to 32 bits shows among a few seeds
 //
 // MAG is 1..10^18 (thirds and halves need at least 64). The output is a pure
 // function of the arguments: the random engine is seeded from their text and
@@ -26,7 +29,8 @@ constexpr int64_t bound = 1'000'000'000'000'000'000;
 [[noreturn]] void usage(const char* why) {
     std::fprintf(stderr, "triplan_gen: %s\n", why);
     std::fprintf(stderr, "usage: triplan_gen random|natural|tie|negative|halves MAG SEED\n"
-                         "       triplan_gen thirds R MAG SEED\n");
+                         "       triplan_gen thirds R MAG SEED\n"
+                         "       triplan_gen contract SEED\n");
     std::exit(2);
 }
 
@@ -70,6 +74,17 @@ void place_distances(seeded::engine& rng, int64_t mag, int64_t s, int64_t l) {
 int main(int argc, char** argv) {
     if (argc < 2) usage("no shape");
     const std::string shape = argv[1];
+    if (shape == "contract") {
+        if (argc != 3) usage("wrong number of arguments");
+        parse_number(argv[2], 0, INT64_MAX, "SEED must be a non-negative integer");
+        seeded::engine rng = seeded::from_arguments(argc, argv);
+        const int64_t x = seeded::draw_log_uniform(rng, -bound, bound);
+        const int64_t y = seeded::draw_log_uniform(rng, -bound, bound);
+        const int64_t z = seeded::draw_log_uniform(rng, -bound, bound);
+        std::printf("%lld %lld %lld\n", static_cast<long long>(x), static_cast<long long>(y),
+                    static_cast<long long>(z));
+        return 0;
+    }
     const bool thirds = shape == "thirds";
     if (argc != (thirds ? 5 : 4)) usage("wrong number of arguments");
     const int64_t residue = thirds ? parse_number(argv[2], 0, 2, "R must be 0, 1 or 2") : 0;

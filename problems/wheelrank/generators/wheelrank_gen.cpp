@@ -8,6 +8,11 @@
 //                                    the larger digits: moving exactly K words is the only
 //                                    rotation without inversions
 //   wheelrank_gen equal N SEED       one word N times
+//   wheelrank_gen contract SEED      anything the input validator accepts: n log-uniform
+//                                    in 0..9361 (the file stays under 64 KiB), digits in a
+//                                    random window lo..hi (one digit: equal words), and
+//                                    the list random, sorted up, sorted down or rotated
+//                                    (K log-uniform in 1..n-1) as above
 //
 // N is 0..10^6 (rotated: 2..10^6). The output is a pure function of the
 // arguments: the random engine is seeded from their text and every draw is
@@ -30,10 +35,16 @@ constexpr int positions = 6;
 
 using word = std::array<uint8_t, positions>;
 
+// The contract shape's most words: seven bytes each and a count line of at
+// most five, under 64 KiB in all. The committed data already holds the
+// largest lists; these must run quickly.
+constexpr int64_t most_contract_words = (64 * 1024 - 1 - 5) / (positions + 1);
+
 [[noreturn]] void usage(const char* why) {
     std::fprintf(stderr, "wheelrank_gen: %s\n", why);
     std::fprintf(stderr, "usage: wheelrank_gen random|ascending|descending|equal N SEED\n"
-                         "       wheelrank_gen few|rotated N K SEED\n");
+                         "       wheelrank_gen few|rotated N K SEED\n"
+                         "       wheelrank_gen contract SEED\n");
     std::exit(2);
 }
 
@@ -63,11 +74,52 @@ void fill_sorted(seeded::engine& rng, std::vector<word>& words, size_t from, siz
     }
 }
 
+// Writes n, then the words, one a line.
+void write(const std::vector<word>& words) {
+    std::string out = std::to_string(words.size()) + "\n";
+    out.reserve(out.size() + words.size() * (positions + 1));
+    for (const word& w : words) {
+        for (uint8_t digit : w) out += static_cast<char>('0' + digit);
+        out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+// A list drawn over the whole input contract: every n from 0, ties from a
+// narrow digit window, and each kind of order the shapes above make.
+std::vector<word> contract_words(seeded::engine& rng) {
+    const int64_t n = seeded::draw_log_uniform(rng, 0, most_contract_words);
+    std::vector<word> words(static_cast<size_t>(n));
+    const size_t size = words.size();
+    const int lo = draw_digit(rng, 0, 9), hi = draw_digit(rng, lo, 9);
+    const size_t order = seeded::pick(rng, 4);
+    if (order == 3 && n >= 2 && lo < hi) {
+        // Rotated as the rotated shape does it, within lo..hi.
+        const int64_t k = seeded::draw_log_uniform(rng, 1, n - 1);
+        const int split = draw_digit(rng, lo + 1, hi);
+        fill_sorted(rng, words, 0, static_cast<size_t>(k), split, hi, true);
+        fill_sorted(rng, words, static_cast<size_t>(k), size, lo, split - 1, true);
+    } else if (order == 1 || order == 2) {
+        fill_sorted(rng, words, 0, size, lo, hi, order == 1);
+    } else {
+        for (word& w : words)
+            for (uint8_t& digit : w) digit = draw_digit(rng, lo, hi);
+    }
+    return words;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) usage("no shape");
     const std::string shape = argv[1];
+    if (shape == "contract") {
+        if (argc != 3) usage("wrong number of arguments");
+        parse_number(argv[2], 0, INT64_MAX, "SEED must be a non-negative integer");
+        seeded::engine rng = seeded::from_arguments(argc, argv);
+        write(contract_words(rng));
+        return 0;
+    }
     const bool with_k = shape == "few" || shape == "rotated";
     if (argc != (with_k ? 5 : 4)) usage("wrong number of arguments");
     const int64_t n = parse_number(argv[2], shape == "rotated" ? 2 : 0, most_words, "N out of range");
@@ -99,12 +151,6 @@ int main(int argc, char** argv) {
         usage("unknown shape");
     }
 
-    std::string out = std::to_string(n) + "\n";
-    out.reserve(out.size() + size * (positions + 1));
-    for (const word& w : words) {
-        for (uint8_t digit : w) out += static_cast<char>('0' + digit);
-        out += '\n';
-    }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    write(words);
     return 0;
 }
