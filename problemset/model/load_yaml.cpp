@@ -150,6 +150,7 @@ void load_problem_yaml(const std::string& path, const std::string& shown, proble
                                                                    : (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
                 }
                 if (!ok) fail(shown, line_of(value), "uuid is not a lower-case UUID: " + uuid);
+                spec.uuid = uuid;
             } else if (key == "license") {
                 license = scalar(value, shown, key);
                 if (!licenses.count(license)) fail(shown, line_of(value), "unknown license " + license);

@@ -48,6 +48,7 @@ struct problem_spec {
     std::string slug;
     std::string folder;      // problems/<slug>, as the user gave the problems folder
     std::string name;
+    std::string uuid;        // as problem.yaml gives it; empty when it gives none
     bool interactive = false;
     uint64_t memory_mib = 2048; // the systems' usual default when problem.yaml is silent
     double ac_to_time_limit = 2.0;

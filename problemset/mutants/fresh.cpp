@@ -1,7 +1,8 @@
 // The fresh inputs a surviving mutant is tried on: every input of the
-// smallest sizes (small_inputs.cpp), the problem's own generators with
-// other seeds, and a batch problem's inputs over its whole contract, each accepted by the input validator and answered by the
-// main solver's export before any mutant sees it.
+// smallest sizes (small_inputs.cpp), the problem's own generators with other
+// seeds, and a batch problem's inputs over its whole contract, each accepted
+// by the input validator and answered by the main solver's export before any
+// mutant sees it.
 #include "mutants/mutants.h"
 
 #include <algorithm>

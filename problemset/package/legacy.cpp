@@ -30,38 +30,18 @@ const char* const legacy_source = "The cutting problem set";
 const char* const legacy_license = "cc by-sa";
 const char* const legacy_rights_owner = "The cutting problem set authors";
 
-// What the 2025-09 package says that the legacy one needs.
-struct modern_facts {
-    std::string name, uuid;
-    bool interactive = false;
-    bool has_output_validator = false;
-    std::string memory;   // as written, or empty
-    double limit = 0;     // limits.time_limit: our packages always state it
-    double ac_to_time_limit = 2.0;
-    double time_limit_to_tle = 1.5;
-};
-
-bool read_modern_facts(const fs::path& package, modern_facts& facts, std::vector<std::string>& errors) {
+// The 2025-09 package's problem.yaml, read by the model's own reader; false
+// with the reason when legacy cannot say its time limit.
+bool read_modern_problem(const fs::path& package, problem_spec& spec, std::vector<std::string>& errors) {
     try {
-        YAML::Node root = YAML::LoadFile((package / "problem.yaml").string());
-        facts.name = root["name"].as<std::string>();
-        facts.uuid = root["uuid"] ? root["uuid"].as<std::string>() : "";
-        facts.interactive = root["type"] && root["type"].as<std::string>() == "interactive";
-        if (YAML::Node limits = root["limits"]) {
-            if (limits["memory"]) facts.memory = limits["memory"].as<std::string>();
-            if (limits["time_limit"]) facts.limit = limits["time_limit"].as<double>();
-            if (YAML::Node m = limits["time_multipliers"]) {
-                if (m["ac_to_time_limit"]) facts.ac_to_time_limit = m["ac_to_time_limit"].as<double>();
-                if (m["time_limit_to_tle"]) facts.time_limit_to_tle = m["time_limit_to_tle"].as<double>();
-            }
-        }
-    } catch (const YAML::Exception& e) {
-        errors.push_back("problem.yaml of the 2025-09 package: " + e.msg);
+        load_problem_yaml((package / "problem.yaml").string(), "problem.yaml of the 2025-09 package", spec);
+    } catch (const input_error& e) {
+        errors.push_back(e.message);
         return false;
     }
     std::error_code ec;
-    facts.has_output_validator = fs::is_directory(package / "output_validator", ec);
-    if (facts.limit <= 0 || facts.limit != std::floor(facts.limit)) {
+    spec.has_output_validator = fs::is_directory(package / "output_validator", ec);
+    if (!spec.time_limit || *spec.time_limit != std::floor(*spec.time_limit)) {
         errors.push_back("the 2025-09 package states no time limit in whole seconds, and a legacy system "
                          "infers only whole seconds");
         return false;
@@ -76,7 +56,7 @@ std::string number_text(double value) {
     return buffer;
 }
 
-std::string legacy_problem_yaml(const modern_facts& facts, double multiplier) {
+std::string legacy_problem_yaml(const problem_spec& facts, double multiplier) {
     std::string text = "problem_format_version: legacy\n";
     text += "name: " + yaml_quoted(facts.name) + "\n";
     if (!facts.uuid.empty()) text += "uuid: " + facts.uuid + "\n";
@@ -91,7 +71,7 @@ std::string legacy_problem_yaml(const modern_facts& facts, double multiplier) {
     text += "limits:\n";
     text += "  time_multiplier: " + number_text(multiplier) + "\n";
     text += "  time_safety_margin: " + number_text(facts.time_limit_to_tle) + "\n";
-    if (!facts.memory.empty()) text += "  memory: " + facts.memory + "\n";
+    text += "  memory: " + std::to_string(facts.memory_mib) + "\n";
     return text;
 }
 
@@ -203,8 +183,9 @@ run_end where_it_ends(const submission_record& sub, double limit, double margin)
 void write_legacy_package(check_context& context, const package_result& modern, const fs::path& out, package_result& result) {
     std::vector<std::string>& errors = result.errors;
     const fs::path from = modern.folder;
-    modern_facts facts;
-    if (!read_modern_facts(from, facts, errors)) return;
+    problem_spec facts;
+    if (!read_modern_problem(from, facts, errors)) return;
+    const double limit = *facts.time_limit;
 
     fs::path stage = out / ".staging" / result.slug;
     std::error_code ec;
@@ -273,7 +254,7 @@ void write_legacy_package(check_context& context, const package_result& modern, 
             return;
         }
         double wanted =
-            legacy_multiplier(proof.time_limit.slowest_accepted, facts.limit, facts.ac_to_time_limit, multiplier);
+            legacy_multiplier(proof.time_limit.slowest_accepted, limit, facts.ac_to_time_limit, multiplier);
         if (wanted != multiplier) {
             multiplier = wanted;
             write_text(stage / "problem.yaml", legacy_problem_yaml(facts, multiplier), errors);
@@ -290,7 +271,7 @@ void write_legacy_package(check_context& context, const package_result& modern, 
                 errors.push_back(sub.legacy_path() + ": not run by the legacy proof");
                 return;
             }
-            run_end end = where_it_ends(*found->second, facts.limit, facts.time_limit_to_tle);
+            run_end end = where_it_ends(*found->second, limit, facts.time_limit_to_tle);
             std::string belongs = legacy_verdict_folder(end.ended);
             if (sub.folder == "accepted" && (end.ended != verdict::AC || !end.certain)) {
                 errors.push_back(sub.legacy_path() + ": accepted in the 2025-09 package, but its legacy run: " + end.why);
@@ -329,13 +310,13 @@ void write_legacy_package(check_context& context, const package_result& modern, 
             if (!sub.held) errors.push_back("  " + sub.program + ": " + sub.failure);
         return;
     }
-    if (*proof.time_limit.limit != facts.limit) {
+    if (*proof.time_limit.limit != limit) {
         errors.push_back("a legacy system would infer " + number_text(*proof.time_limit.limit) + " s (T_ac " +
                          seconds_text(proof.time_limit.slowest_accepted) + " x time_multiplier " + number_text(multiplier) +
-                         "), not the " + number_text(facts.limit) + " s the 2025-09 package states");
+                         "), not the " + number_text(limit) + " s the 2025-09 package states");
         return;
     }
-    result.limit = facts.limit;
+    result.limit = limit;
     result.record = modern.record;
 
     publish_package(stage, out, result);
