@@ -29,6 +29,8 @@ struct submission_rule {
     std::string source;      // "folder wrong_answer", "submissions.yaml wrong_answer/*"
     expectation expected;
     std::string case_glob;
+    // use_for_time_limit: "" by the rule's verdicts, else "false", "lower" or "upper".
+    std::string time_limit_use;
 };
 
 // Glob match of a submission path or test case name ('*' and '?' stop at '/').

@@ -1,0 +1,2 @@
+// Filled in by the default validator work.
+#include "check/default_validator.h"

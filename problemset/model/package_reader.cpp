@@ -1,0 +1,2 @@
+// Filled in by the reader work.
+#include "model/package_reader.h"

@@ -1,0 +1,2 @@
+// Filled in by the languages work.
+#include "run/languages.h"
