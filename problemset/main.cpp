@@ -5,6 +5,7 @@
 // problemset statement writes the statements as a contestant reads them.
 // problemset mutants measures how strong each problem's test data is.
 // problemset compile compiles single files as the packages' programs are.
+#include "check/any_package.h"
 #include "check/check.h"
 #include "model/files.h"
 #include "mutants/mutants.h"
@@ -13,6 +14,7 @@
 #include "run/process.h"
 #include "statement/statement.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -44,20 +46,61 @@ int package_command(const std::vector<problem_spec>& problems, check_options opt
     return all ? 0 : 1;
 }
 
-int check_package_command(const check_options& options) {
+// check PACKAGE... and check --package DIR: each package folder named (or
+// each in a folder of them) checked from its own files. A package the check
+// cannot take at all is named with every reason, and nothing of it runs.
+int check_package_command(check_options options) {
+    if (options.html_file.empty()) options.html_file = options.work_dir + "/report.html";
+    std::vector<std::string> folders;
+    for (const auto& path : options.package_paths) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(path, ec)) {
+            std::fprintf(stderr, "problemset: %s: no such folder\n", path.c_str());
+            return 2;
+        }
+        std::vector<std::string> found = package_folders(path);
+        if (found.empty()) {
+            std::fprintf(stderr, "problemset: %s: not a package (no problem.yaml), nor a folder of packages\n", path.c_str());
+            return 2;
+        }
+        folders.insert(folders.end(), found.begin(), found.end());
+    }
     check_record check;
     auto start = std::chrono::steady_clock::now();
-    try {
-        std::filesystem::create_directories(options.work_dir);
-        check.problems.push_back(check_package(options));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "problemset: the check of the package itself failed: %s\n", e.what());
+    bool refused = false;
+    for (const auto& folder : folders) {
+        check_options one = options;
+        one.package_dir = folder;
+        try {
+            std::filesystem::create_directories(options.work_dir);
+            problem_record record = check_package(one);
+            if (!record.refusals.empty()) {
+                refused = true;
+                std::fprintf(stderr, "problemset: the check cannot take %s:\n", shown_path(folder).c_str());
+                for (const auto& reason : record.refusals) std::fprintf(stderr, "  %s\n", reason.c_str());
+                continue;
+            }
+            std::fputs(format_problem(record).c_str(), stdout);
+            check.problems.push_back(std::move(record));
+        } catch (const input_error& e) {
+            std::fprintf(stderr, "problemset: %s\n", e.message.c_str());
+            return 2;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "problemset: the check of %s itself failed: %s\n", folder.c_str(), e.what());
+            return 1;
+        }
+    }
+    if (refused && check.problems.empty()) return 2;
+    check.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    check.passed = !refused && std::all_of(check.problems.begin(), check.problems.end(), [](const auto& p) { return p.passed; });
+    std::fputs(format_summary(check).c_str(), stdout);
+    if (write_atomic(options.html_file, html_report(check))) {
+        std::printf("HTML report: %s\n", shown_path(options.html_file).c_str());
+    } else {
+        std::printf("HTML report: could not be written to %s\n", options.html_file.c_str());
         return 1;
     }
-    check.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    check.passed = check.problems[0].passed;
-    std::fputs(format_problem(check.problems[0]).c_str(), stdout);
-    std::fputs(format_summary(check).c_str(), stdout);
+    if (refused) return 2;
     return check.passed ? 0 : 1;
 }
 
@@ -128,6 +171,7 @@ int main(int argc, char** argv) {
     defaults.bin_dir = PROBLEMSET_BIN_DIR;
     defaults.work_dir = PROBLEMSET_WORK_DIR;
     defaults.statement_resources = PROBLEMSET_STATEMENT_DIR;
+    defaults.languages_file = PROBLEMSET_LANGUAGES_FILE;
 
     check_options options;
     std::vector<problem_spec> problems;
@@ -143,7 +187,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "problemset: %s\n%s", e.message.c_str(), usage_text);
         return 2;
     }
-    if (!options.package_dir.empty()) return check_package_command(options);
+    if (!options.package_paths.empty()) return check_package_command(options);
     if (options.statement) return statement_command(options);
     if (options.compile) return compile_command(options);
     try {

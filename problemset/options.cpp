@@ -18,9 +18,13 @@ const char* const usage_text =
     "  --quiet          no progress line while it runs\n"
     "  --accept-answers take the main solvers' answers of the generated cases as right: rewrite\n"
     "                   each problem's pinned_answers.txt (after you looked at what changed)\n"
-    "       problemset check --package DIR [--jobs N] [--work DIR]\n"
-    "  checks a written package using only what is inside it, by the rules of its version (2025-09,\n"
-    "  or legacy when its problem.yaml has no problem_format_version or says legacy)\n"
+    "       problemset check PACKAGE... [--languages FILE] [--jobs N] [--html FILE] [--work DIR]\n"
+    "       problemset check --package DIR [--strict] [--languages FILE] [--jobs N] [--work DIR]\n"
+    "  checks any package of the format from what is inside it alone, by the rules of its version\n"
+    "  (2025-09, or legacy when its problem.yaml has no problem_format_version or says legacy);\n"
+    "  PACKAGE is a folder holding problem.yaml, or a folder of such (a path: ./name, dir/name)\n"
+    "  --languages FILE how each language is built and run (default: problemset/languages.yaml)\n"
+    "  --strict         also our own packages' rules (standard C++ only, no warning at all)\n"
     "       problemset package [PROBLEM...] [--format 2025-09|legacy] [--out DIR] [--exporter PROGRAM]\n"
     "                          [--bin DIR] [--jobs N] [--problems DIR] [--work DIR]\n"
     "  --format F       the format's version: 2025-09 (the default) or legacy, which is made from the\n"
@@ -45,7 +49,8 @@ const char* const usage_text =
     "  parallel, through the compile cache the packages use: DIR/<name> from <name>.cpp\n"
     "  --flag OPTION    one more compiler option, such as -Wall or -Werror\n"
     "       problemset --help  shows this text\n"
-    "exit status: 0 all passed, 1 something failed, 2 bad input (nothing run)\n";
+    "exit status: 0 all passed, 1 something failed or could not run, 2 bad input or a package\n"
+    "             the check cannot take (nothing run)\n";
 
 check_options parse_command_line(const std::vector<std::string>& words, const check_options& defaults) {
     check_options options = defaults;
@@ -100,7 +105,11 @@ check_options parse_command_line(const std::vector<std::string>& words, const ch
         } else if (word == "--add" && options.mutants) {
             options.add_tests = true;
         } else if (word == "--package" && check) {
-            options.package_dir = value();
+            options.package_paths.push_back(value());
+        } else if (word == "--strict" && check) {
+            options.strict = true;
+        } else if (word == "--languages") {
+            options.languages_file = value();
         } else if (word == "--accept-answers" && check) {
             options.accept_answers = true;
         } else if (word == "--quiet") {
@@ -111,8 +120,22 @@ check_options parse_command_line(const std::vector<std::string>& words, const ch
             options.problems.push_back(word);
         }
     }
-    if (!options.package_dir.empty() && !options.problems.empty())
-        throw input_error{"check --package takes no problem names: the package is the problem"};
+    // A word of check that is a path (it has a slash, or is . or ..) names
+    // a package folder or a folder of them, not a problem of the set.
+    if (check) {
+        std::vector<std::string> names;
+        for (auto& word : options.problems) {
+            if (word.find('/') != std::string::npos || word == "." || word == "..")
+                options.package_paths.push_back(word);
+            else
+                names.push_back(word);
+        }
+        options.problems = names;
+    }
+    if (!options.package_paths.empty() && !options.problems.empty())
+        throw input_error{"check takes either problem names or package folders, not both"};
+    if (options.strict && options.package_paths.empty())
+        throw input_error{"--strict is for packages: check --package DIR --strict"};
     if (options.compile && (options.problems.empty() || options.out_dir.empty()))
         throw input_error{"compile needs the sources and --out DIR"};
     return options;

@@ -24,6 +24,15 @@ struct check_options {
     std::string package_format = "2025-09"; // package: the format's version, 2025-09 or legacy
     // `problemset check --package DIR`: checks that written package alone.
     std::string package_dir;
+    // `problemset check PATH...`: packages named by their folders (each holds
+    // a problem.yaml), or folders of such; checked as --package checks one.
+    std::vector<std::string> package_paths;
+    // The languages table: how a package's programs are built and run.
+    std::string languages_file;
+    // check --package: our own packages' rules too, besides the format's
+    // (standard C++ only, no warning at all, ...): what `problemset package`
+    // proves a written package with.
+    bool strict = false;
     // `problemset statement`: the statements as pages (and PDFs) instead of a check.
     bool statement = false;
     bool pdf = false;                  // statement: also one PDF per problem and a booklet

@@ -11,11 +11,11 @@ namespace fs = std::filesystem;
 
 namespace problemset {
 
-namespace {
-
 double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+namespace {
 
 problem_record check_problem(check_context& context, const problem_spec& spec) {
     problem_record record;
@@ -93,7 +93,36 @@ std::string problem_work(const check_context& context, const problem_spec& spec)
 }
 
 std::string case_base(const check_context& context, const problem_spec& spec, const std::string& test_case) {
+    if (!spec.data_folder.empty()) return spec.data_folder + "/" + test_case;
     return problem_work(context, spec) + "/data/" + test_case;
+}
+
+launch launch_of(const check_context& context, const problem_spec& spec, const std::string& program) {
+    auto found = spec.launches.find(program);
+    if (found != spec.launches.end()) return found->second;
+    return {{program_path(context, program)}, "", true};
+}
+
+std::vector<std::string> input_validator_names(const problem_spec& spec) {
+    if (!spec.input_validators.empty()) return spec.input_validators;
+    return {spec.slug + "_input_validator"};
+}
+
+std::string output_validator_name(const problem_spec& spec) {
+    if (!spec.has_output_validator) return "";
+    return spec.output_validator.empty() ? spec.slug + "_output_validator" : spec.output_validator;
+}
+
+const case_arguments& case_args_of(const problem_spec& spec, const std::string& test_case) {
+    static const case_arguments none;
+    auto found = spec.case_args.find(test_case);
+    return found == spec.case_args.end() ? none : found->second;
+}
+
+std::vector<std::string> output_args_of(const problem_spec& spec, const std::string& test_case) {
+    auto found = spec.case_args.find(test_case);
+    if (found != spec.case_args.end()) return found->second.output_validator_args;
+    return validator_args_of(spec, test_case);
 }
 
 std::vector<problem_spec> load_problems(const check_options& options) {

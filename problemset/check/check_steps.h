@@ -11,12 +11,14 @@
 #pragma once
 
 #include "check/check.h"
+#include "check/judging.h"
 #include "model/files.h"
 #include "run/compile.h"
 #include "run/parallel.h"
 #include "run/process.h"
 #include "run/progress.h"
 
+#include <chrono>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -37,6 +39,9 @@ struct check_context {
     progress line;
 };
 
+// Seconds of wall time since START, for the records' timings.
+double seconds_since(std::chrono::steady_clock::time_point start);
+
 // The CPU worker w pins its children to.
 int core_of(const check_context& context, int worker);
 
@@ -48,6 +53,19 @@ std::string program_path(const check_context& context, const std::string& progra
 std::string problem_work(const check_context& context, const problem_spec& spec);
 // WORK/<slug>/data/<test_case> without extension ("sample/01" -> .../data/sample/01).
 std::string case_base(const check_context& context, const problem_spec& spec, const std::string& test_case);
+
+// How to start PROGRAM: its launch when the spec has one (a package's
+// program built from its sources), else the file of that name in the bin
+// folder.
+launch launch_of(const check_context& context, const problem_spec& spec, const std::string& program);
+// The input validators' program names, and the output validator's ("" for
+// the default validator).
+std::vector<std::string> input_validator_names(const problem_spec& spec);
+std::string output_validator_name(const problem_spec& spec);
+// A case's arguments (none when the spec names none for it), and the output
+// validator's: the case's own, else its data folder's.
+const case_arguments& case_args_of(const problem_spec& spec, const std::string& test_case);
+std::vector<std::string> output_args_of(const problem_spec& spec, const std::string& test_case);
 
 // What the spec says of the problem, copied into its record as a check
 // starts it: slug, name, kind, memory limit and the time limit's parameters.
@@ -109,6 +127,12 @@ std::vector<uintmax_t> input_sizes(check_context& context, const problem_spec& s
 // two phases of run_submissions: a submission that may time out runs under
 // LIMIT x time_limit_to_tle, any other under the first phase's generous cap.
 double run_cap(const problem_spec& spec, const expectation& expected, double limit);
+
+// The output validator (or the default one) on the output file OUT of the
+// case IN / ANS, told ARGS; SCRATCH is its feedback folder.
+output_judgement judge_output_file(check_context& context, const problem_spec& spec, const std::string& in,
+                                   const std::string& ans, const std::string& out, const std::string& scratch,
+                                   const std::vector<std::string>& args);
 
 // Runs the submissions in the two phases of the time-limit inference, fills
 // the time limit, the final verdicts and the expectations.

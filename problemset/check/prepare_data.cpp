@@ -204,9 +204,10 @@ void validate_inputs(check_context& context, const problem_spec& spec, problem_r
     };
     std::vector<job> jobs;
     for (const auto& c : record.test_cases) jobs.push_back({case_base(context, spec, c) + ".in", c, true});
+    for (const auto& c : spec.other_valid_inputs) jobs.push_back({case_base(context, spec, c) + ".in", c, true});
     for (const auto& n : spec.invalid_inputs)
         jobs.push_back({spec.folder + "/data/invalid_input/" + n + ".in", "invalid_input/" + n, false});
-    std::string validator = program_path(context, spec.slug + "_input_validator");
+    const std::vector<std::string> validators = input_validator_names(spec);
     std::string err_dir = problem_work(context, spec) + "/validate";
     fs::create_directories(err_dir);
     std::vector<validation_record> results(jobs.size());
@@ -216,18 +217,47 @@ void validate_inputs(check_context& context, const problem_spec& spec, problem_r
         validation_record& rec = results[i];
         rec.input = j.name;
         rec.should_be_valid = j.should_be_valid;
-        std::string err = err_dir + "/" + std::to_string(i) + ".err";
-        run_limits limits;
-        limits.cpu_seconds = 30;
-        limits.wall_seconds = 90;
-        limits.core = core_of(context, worker);
-        process_end end = run_process({validator}, {j.input_path, "", err}, limits);
-        bool accepted = end.exited && end.exit_status == 42;
-        rec.passed = accepted == j.should_be_valid;
-        rec.detail = first_line(err);
-        if (!end.exited || (end.exit_status != 42 && end.exit_status != 43))
-            rec.detail = describe_end(end) + (rec.detail.empty() ? "" : ": " + rec.detail);
-        std::remove(err.c_str());
+        // A valid input is one every validator accepts; an invalid one must
+        // be refused by at least one. The detail names the validator that
+        // decided, with its first line of explanation.
+        bool all_accept = true;
+        std::string rejected_by;
+        const case_arguments& args = case_args_of(spec, j.name);
+        for (size_t v = 0; v < validators.size(); ++v) {
+            const launch program = launch_of(context, spec, validators[v]);
+            std::string err = err_dir + "/" + std::to_string(i) + "-" + std::to_string(v) + ".err";
+            run_limits limits;
+            limits.cpu_seconds = 30;
+            limits.wall_seconds = 90;
+            limits.core = core_of(context, worker);
+            limits.directory = program.directory;
+            if (!args.files.empty()) {
+                // The validator reads the case's files from its working folder.
+                std::error_code ec;
+                const std::string cwd = err_dir + "/cwd-" + std::to_string(i) + "-" + std::to_string(v);
+                fs::remove_all(cwd, ec);
+                if (!program.directory.empty()) fs::copy(program.directory, cwd, fs::copy_options::recursive, ec);
+                fs::create_directories(cwd, ec);
+                fs::copy(args.files, cwd, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+                limits.directory = cwd;
+            }
+            std::vector<std::string> command = program.command;
+            auto own = args.input_validator_args.find(validators[v]);
+            if (own != args.input_validator_args.end()) command.insert(command.end(), own->second.begin(), own->second.end());
+            command.insert(command.end(), args.args.begin(), args.args.end());
+            process_end end = run_process(command, {j.input_path, "", err}, limits);
+            const bool accepted = end.exited && end.exit_status == 42;
+            std::string said = first_line(err);
+            std::remove(err.c_str());
+            if (accepted) continue;
+            all_accept = false;
+            std::string shown = validators.size() > 1 ? validators[v] + ": " : "";
+            if (!end.exited || end.exit_status != 43)
+                said = describe_end(end) + (said.empty() ? "" : ": " + said);
+            if (rejected_by.empty()) rejected_by = shown + said;
+        }
+        rec.passed = j.should_be_valid ? all_accept : !all_accept;
+        rec.detail = rejected_by;
         progress_step(context.line, j.name);
     });
     record.validations = std::move(results);

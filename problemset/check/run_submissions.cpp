@@ -52,15 +52,6 @@ std::string crash_reason(const process_end& end, const run_limits& limits) {
     return describe_end(end) + memory;
 }
 
-// The validator rejected only because the submission's output ended, and the
-// submission was killed by a signal (an abort on a failed allocation under
-// the memory limit, a segmentation fault): the crash came first and is the
-// verdict. SIGPIPE is left out: it means the validator had gone first.
-bool crashed_before_validator(const process_end& sub, const message_summary& summary) {
-    return !sub.exited && sub.signal != 0 && sub.signal != SIGPIPE &&
-           summary.first_rejected.find(": solver ended,") != std::string::npos;
-}
-
 std::string first_line_of(const std::string& text) {
     size_t start = text.find_first_not_of(" \t\r\n");
     if (start == std::string::npos) return "";
@@ -74,70 +65,231 @@ void fresh_dir(const std::string& dir) {
     fs::create_directories(dir);
 }
 
+// The command of a run: the program's launch, then the case's arguments.
+std::vector<std::string> command_of(const launch& program, const std::vector<std::string>& args) {
+    std::vector<std::string> command = program.command;
+    command.insert(command.end(), args.begin(), args.end());
+    return command;
+}
+
+// The submission's limits on one run: memory (unless its own flags hold it),
+// the CPU cap, the output cap, its working folder and the worker's core. A
+// case with files of its own runs in a copy of the submission's folder with
+// them added, so that no other run sees them.
+run_limits submission_limits(check_context& context, const problem_spec& spec, const launch& program,
+                             const std::string& test_case, const std::string& run_dir, double cap, int worker) {
+    run_limits limits;
+    if (program.address_space_limit) limits.memory_bytes = spec.memory_mib << 20;
+    limits.cpu_seconds = cap;
+    limits.wall_seconds = wall_guard(cap);
+    limits.output_bytes = spec.output_mib << 20;
+    limits.core = core_of(context, worker);
+    limits.directory = program.directory;
+    const case_arguments& args = case_args_of(spec, test_case);
+    if (!args.files.empty()) {
+        std::error_code ec;
+        const std::string cwd = run_dir + "/cwd";
+        if (!program.directory.empty()) fs::copy(program.directory, cwd, fs::copy_options::recursive, ec);
+        fs::create_directories(cwd, ec);
+        fs::copy(args.files, cwd, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        limits.directory = cwd;
+    }
+    return limits;
+}
+
+// The output validator's command and limits on one pass: it runs in the
+// submission's folder, as contest systems run it.
+struct validator_call {
+    std::vector<std::string> command;
+    run_limits limits;
+};
+validator_call output_validator_call(check_context& context, const problem_spec& spec, const std::string& test_case,
+                                     const std::string& in, const std::string& feedback, const run_limits& submission) {
+    validator_call call;
+    call.command = launch_of(context, spec, output_validator_name(spec)).command;
+    call.command.insert(call.command.end(), {in, case_base(context, spec, test_case) + ".ans", feedback});
+    for (const auto& arg : output_args_of(spec, test_case)) call.command.push_back(arg);
+    call.limits.cpu_seconds = spec.validation_seconds;
+    call.limits.wall_seconds = 2 * spec.validation_seconds;
+    call.limits.core = submission.core;
+    const std::string own = launch_of(context, spec, output_validator_name(spec)).directory;
+    call.limits.directory = submission.directory.empty() ? own : submission.directory;
+    return call;
+}
+
+// A validator that ended with neither 42 nor 43 failed: the run has no
+// verdict, and the check says whose fault it is.
+void judge_error(run_outcome& o, const problem_spec& spec, const std::string& program, const std::string& test_case,
+                 const process_end& validator, const std::string& extra = "") {
+    o.record.reason = "judge error: output validator " + describe_end(validator) + extra;
+    o.judge_error = output_validator_name(spec) + " on " + program + ", " + test_case + ": " + describe_end(validator) +
+                    " (42 or 43 expected)" + extra;
+}
+
+// The passes of a multi-pass problem: the validator asks for another pass by
+// writing nextpass.in, the submission's input of that pass. A plain problem
+// has one pass. The run's time is its slowest pass.
+struct pass_plan {
+    std::string input;       // the submission's input of this pass
+    int number = 1;
+};
+// After a pass whose validator exited 42: the next pass's input, moved out of
+// the feedback folder so that the next pass starts without it; "" when the
+// validator asked for none.
+std::string next_pass_input(const std::string& feedback, const std::string& dir, int pass) {
+    const std::string asked = feedback + "nextpass.in";
+    std::error_code ec;
+    if (!fs::exists(asked, ec)) return "";
+    const std::string kept = dir + "/pass" + std::to_string(pass + 1) + ".in";
+    fs::rename(asked, kept, ec);
+    return ec ? "" : kept;
+}
+
 run_outcome run_batch(check_context& context, const problem_spec& spec, const std::string& program,
                       const std::string& test_case, double cap, int worker) {
     run_outcome o;
     o.record.test_case = test_case;
     std::string base = case_base(context, spec, test_case);
-    std::string in = base + ".in", ans = base + ".ans";
+    std::string ans = base + ".ans";
     std::string dir = problem_work(context, spec) + "/runs/" + program + "/" + test_case;
     fresh_dir(dir);
-    run_limits limits;
-    limits.memory_bytes = spec.memory_mib << 20;
-    limits.cpu_seconds = cap;
-    limits.wall_seconds = wall_guard(cap);
-    limits.core = core_of(context, worker);
-    process_end end = run_process({program_path(context, program)}, {in, dir + "/out", dir + "/err"}, limits);
-    o.record.cpu_seconds = end.cpu_seconds;
-    o.record.wall_seconds = end.wall_seconds;
-    if (!end.start_error.empty()) {
-        o.record.result = verdict::RTE;
-        o.record.reason = end.start_error;
-        return o;
-    }
-    if (over_time(end, cap)) {
-        o.record.result = verdict::TLE;
-        o.record.reason = time_reason(end, cap);
-        o.record.cpu_seconds = charged_time(end, cap);
-        return o;
-    }
-    if (!end.exited || end.exit_status != 0) {
-        o.record.result = verdict::RTE;
-        o.record.reason = crash_reason(end, limits);
-        return o;
-    }
-    if (!spec.has_output_validator) {
-        auto expected = read_whole(ans);
-        auto output = read_whole(dir + "/out");
-        comparison c = compare_tokens(expected.value_or(""), output.value_or(""));
-        o.record.result = c.equal ? verdict::AC : verdict::WA;
-        o.record.reason = c.message;
-        o.judge_message = c.message;
-        return o;
-    }
+    const launch submission = launch_of(context, spec, program);
+    run_limits limits = submission_limits(context, spec, submission, test_case, dir, cap, worker);
+    const std::vector<std::string> command = command_of(submission, case_args_of(spec, test_case).args);
     std::string feedback = dir + "/feedback/";
     fs::create_directories(feedback);
-    run_limits judge_limits;
-    judge_limits.cpu_seconds = 60;
-    judge_limits.wall_seconds = 120;
-    judge_limits.core = limits.core;
-    std::vector<std::string> judge = {program_path(context, spec.slug + "_output_validator"), in, ans, feedback};
-    for (const auto& arg : validator_args_of(spec, test_case)) judge.push_back(arg);
-    process_end judged = run_process(judge, {dir + "/out", "", dir + "/judge.err"}, judge_limits);
-    o.judge_message = read_whole(feedback + "judgemessage.txt").value_or("");
-    if (judged.exited && judged.exit_status == 42) {
-        o.record.result = verdict::AC;
-    } else if (judged.exited && judged.exit_status == 43) {
+    pass_plan pass{base + ".in", 1};
+    for (;; ++pass.number) {
+        const std::string out = spec.multi_pass ? dir + "/out" + std::to_string(pass.number) : dir + "/out";
+        process_end end = run_process(command, {pass.input, out, dir + "/err"}, limits);
+        o.record.cpu_seconds = std::max(o.record.cpu_seconds, end.cpu_seconds);
+        o.record.wall_seconds += end.wall_seconds;
+        if (!end.start_error.empty()) {
+            o.record.result = verdict::RTE;
+            o.record.reason = end.start_error;
+            return o;
+        }
+        if (over_time(end, cap)) {
+            o.record.result = verdict::TLE;
+            o.record.reason = time_reason(end, cap);
+            o.record.cpu_seconds = charged_time(end, cap);
+            return o;
+        }
+        if (!end.exited || end.exit_status != 0) {
+            o.record.result = verdict::RTE;
+            o.record.reason = crash_reason(end, limits);
+            return o;
+        }
+        if (!spec.has_output_validator) {
+            output_judgement j = judge_output("", pass.input, ans, out, dir + "/default", -1, output_args_of(spec, test_case));
+            o.record.result = j.accepted ? verdict::AC : verdict::WA;
+            o.record.reason = j.detail;
+            o.judge_message = j.detail;
+            if (j.judge_fault) {
+                o.judge_error = "the default output validator on " + program + ", " + test_case + ": " + j.detail;
+                o.record.reason = "judge error: " + j.detail;
+            }
+            return o;
+        }
+        validator_call judge = output_validator_call(context, spec, test_case, pass.input, feedback, limits);
+        process_end judged = run_process(judge.command, {out, "", dir + "/judge.err"}, judge.limits);
+        o.judge_message = read_whole(feedback + "judgemessage.txt").value_or("");
+        const std::string pass_text = spec.multi_pass ? " in pass " + std::to_string(pass.number) : "";
+        if (judged.exited && judged.exit_status == 42) {
+            std::string next = spec.multi_pass ? next_pass_input(feedback, dir, pass.number) : "";
+            if (next.empty()) {
+                o.record.result = verdict::AC;
+                return o;
+            }
+            if (pass.number >= spec.validation_passes) {
+                o.record.result = verdict::WA;
+                judge_error(o, spec, program, test_case, judged,
+                            ", asking for pass " + std::to_string(pass.number + 1) + " of at most " +
+                                std::to_string(spec.validation_passes));
+                return o;
+            }
+            pass.input = next;
+            continue;
+        }
+        if (judged.exited && judged.exit_status == 43) {
+            o.record.result = verdict::WA;
+            o.record.reason = first_line_of(o.judge_message);
+            if (o.record.reason.empty()) o.record.reason = "wrong answer";
+            o.record.reason += pass_text;
+            std::error_code ec;
+            if (spec.multi_pass && fs::exists(feedback + "nextpass.in", ec))
+                judge_error(o, spec, program, test_case, judged, ", with a nextpass.in");
+            return o;
+        }
         o.record.result = verdict::WA;
-        o.record.reason = first_line_of(o.judge_message);
-        if (o.record.reason.empty()) o.record.reason = "wrong answer";
-    } else {
-        o.record.result = verdict::WA;
-        o.record.reason = "judge error: output validator " + describe_end(judged);
-        o.judge_error = spec.slug + "_output_validator on " + program + ", " + test_case + ": " + describe_end(judged) +
-                        " (42 or 43 expected)";
+        judge_error(o, spec, program, test_case, judged, pass_text);
+        return o;
     }
-    return o;
+}
+
+// The verdict of one interactive pass from how both sides ended, in the
+// order they ended: a validator that ends first decides (43: WA whatever
+// the submission does later; 42: the submission's own end then decides); a
+// submission that ends first over time or with a failure has that verdict
+// whatever the validator says then.
+struct pass_verdict {
+    verdict result = verdict::AC;
+    std::string reason;
+    bool judge_failed = false;
+};
+pass_verdict interactive_verdict(const process_end& sub, const process_end& val, double cap,
+                                 const run_limits& limits, const std::string& message) {
+    pass_verdict v;
+    // Ends seen together: a submission killed by a signal (a crash, not a
+    // write to a validator that had gone) or over time is taken to have
+    // gone first, since the validator's end then follows from it; any other
+    // end of the submission follows from the validator's.
+    const bool together = val.seen_at == sub.seen_at;
+    const bool submission_broke = (!sub.exited && sub.signal != SIGPIPE) || over_time(sub, cap);
+    const bool validator_first =
+        val.seen_at > 0 && (together ? !submission_broke : val.seen_at < sub.seen_at || sub.seen_at == 0);
+    const bool accepted = val.exited && val.exit_status == 42;
+    const bool rejected = val.exited && val.exit_status == 43;
+    const bool sub_clean = sub.exited && sub.exit_status == 0;
+    auto submission_verdict = [&]() {
+        if (over_time(sub, cap)) {
+            v.result = verdict::TLE;
+            v.reason = time_reason(sub, cap);
+        } else if (!sub_clean) {
+            v.result = verdict::RTE;
+            v.reason = crash_reason(sub, limits);
+        }
+    };
+    if (!sub.start_error.empty()) {
+        v.result = verdict::RTE;
+        v.reason = sub.start_error;
+    } else if (!accepted && !rejected && !over_time(sub, cap)) {
+        v.judge_failed = true;
+        v.result = sub_clean ? verdict::WA : verdict::RTE;
+    } else if (validator_first && rejected) {
+        v.result = verdict::WA;
+        v.reason = message.empty() ? "wrong answer" : message;
+    } else if (validator_first) {
+        submission_verdict();
+    } else {
+        submission_verdict();
+        if (v.result == verdict::AC && rejected) {
+            v.result = verdict::WA;
+            v.reason = message.empty() ? "wrong answer" : message;
+        } else if (v.result == verdict::AC && !accepted) {
+            v.judge_failed = true;
+        }
+    }
+    return v;
+}
+
+// The validator of an interactive problem writes to a submission that may
+// have gone: it must see a write error, not die of SIGPIPE, to give its
+// verdict. Ignoring the signal here, before exec, does that for any language.
+std::vector<std::string> ignoring_broken_pipes(const std::vector<std::string>& command) {
+    std::vector<std::string> wrapped = {"/bin/sh", "-c", "trap '' PIPE; exec \"$0\" \"$@\""};
+    wrapped.insert(wrapped.end(), command.begin(), command.end());
+    return wrapped;
 }
 
 run_outcome run_interactive(check_context& context, const problem_spec& spec, const std::string& program,
@@ -149,59 +301,53 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
     fresh_dir(dir);
     std::string feedback = dir + "/feedback/";
     fs::create_directories(feedback);
+    const launch submission = launch_of(context, spec, program);
     // Both sides of the pair run on the worker's core: every message is a
     // pipe round trip, and one that stays on one core is several times
     // faster than one that crosses to another.
-    run_limits limits;
-    limits.memory_bytes = spec.memory_mib << 20;
-    limits.cpu_seconds = cap;
+    run_limits limits = submission_limits(context, spec, submission, test_case, dir, cap, worker);
     limits.wall_seconds = wall_guard(cap) + cap;
     // A pair where neither side runs for as long as the CPU cap is stuck,
     // each side waiting to read what the other never writes (a query left
     // unsent, an unflushed answer): it is over time now, not at the guard.
     limits.idle_seconds = cap;
-    limits.core = core_of(context, worker);
-    run_limits judge_limits;
-    judge_limits.cpu_seconds = 4 * cap + 60;
-    judge_limits.core = limits.core;
-    std::vector<std::string> judge = {program_path(context, spec.slug + "_output_validator"), base + ".in",
-                                      base + ".ans", feedback};
-    for (const auto& arg : validator_args_of(spec, test_case)) judge.push_back(arg);
-    pair_end pair = run_pair({program_path(context, program)}, limits, dir + "/err", judge, judge_limits, dir + "/judge.err");
-    const process_end& sub = pair.submission;
-    const process_end& val = pair.validator;
-    o.record.cpu_seconds = sub.cpu_seconds;
-    o.record.wall_seconds = sub.wall_seconds;
-    o.judge_message = read_whole(feedback + "judgemessage.txt").value_or("");
-    message_summary summary = summarize_judge_message(o.judge_message);
-    o.record.messages_used = summary.used;
-    o.record.message_limit = summary.limit;
-    // Over time first: the validator's verdict on a submission killed for
-    // time only says that it stopped answering.
-    if (!sub.start_error.empty()) {
-        o.record.result = verdict::RTE;
-        o.record.reason = sub.start_error;
-    } else if (over_time(sub, cap)) {
-        o.record.result = verdict::TLE;
-        o.record.reason = time_reason(sub, cap);
-        o.record.cpu_seconds = charged_time(sub, cap);
-    } else if (val.exited && val.exit_status == 43 && crashed_before_validator(sub, summary)) {
-        o.record.result = verdict::RTE;
-        o.record.reason = crash_reason(sub, limits);
-    } else if (val.exited && val.exit_status == 43) {
-        o.record.result = verdict::WA;
-        o.record.reason = summary.first_rejected.empty() ? "wrong answer" : summary.first_rejected;
-    } else if (val.exited && val.exit_status == 42) {
-        bool clean = sub.exited && sub.exit_status == 0;
-        o.record.result = clean ? verdict::AC : verdict::RTE;
-        if (!clean) o.record.reason = crash_reason(sub, limits);
-    } else {
-        o.record.result = sub.exited && sub.exit_status == 0 ? verdict::WA : verdict::RTE;
-        o.record.reason = "judge error: output validator " + describe_end(val);
-        o.judge_error = spec.slug + "_output_validator with " + program + " on " + test_case + ": " + describe_end(val) +
-                        " (42 or 43 expected)";
+    const std::vector<std::string> command = command_of(submission, case_args_of(spec, test_case).args);
+    std::string input = base + ".in";
+    for (int pass = 1;; ++pass) {
+        validator_call judge = output_validator_call(context, spec, test_case, input, feedback, limits);
+        judge.limits.cpu_seconds = std::max(spec.validation_seconds, 4 * cap + 60);
+        const bool ours = spec.launches.empty();
+        pair_end pair = run_pair(command, limits, dir + "/err", ours ? judge.command : ignoring_broken_pipes(judge.command),
+                                 judge.limits, dir + "/judge.err");
+        const process_end& sub = pair.submission;
+        const process_end& val = pair.validator;
+        o.record.cpu_seconds = std::max(o.record.cpu_seconds, over_time(sub, cap) ? charged_time(sub, cap) : sub.cpu_seconds);
+        o.record.wall_seconds += sub.wall_seconds;
+        o.judge_message = read_whole(feedback + "judgemessage.txt").value_or("");
+        message_summary summary = summarize_judge_message(o.judge_message);
+        if (summary.used) {
+            o.record.messages_used = summary.used;
+            o.record.message_limit = summary.limit;
+        }
+        pass_verdict v = interactive_verdict(sub, val, cap, limits, summary.first_rejected);
+        const std::string pass_text = spec.multi_pass ? " in pass " + std::to_string(pass) : "";
+        o.record.result = v.result;
+        o.record.reason = v.reason.empty() ? "" : v.reason + pass_text;
+        if (v.judge_failed) {
+            judge_error(o, spec, program, test_case, val, pass_text);
+            return o;
+        }
+        if (v.result != verdict::AC || !spec.multi_pass) return o;
+        std::string next = next_pass_input(feedback, dir, pass);
+        if (next.empty()) return o;
+        if (pass >= spec.validation_passes) {
+            o.record.result = verdict::WA;
+            judge_error(o, spec, program, test_case, val,
+                        ", asking for pass " + std::to_string(pass + 1) + " of at most " + std::to_string(spec.validation_passes));
+            return o;
+        }
+        input = next;
     }
-    return o;
 }
 
 std::string slowest_case(const submission_record& sub, double& seconds) {

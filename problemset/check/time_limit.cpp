@@ -35,6 +35,7 @@ time_limit_record infer_time_limit(const time_inputs& in) {
 
     double lower = in.slowest_accepted * in.ac_to_time_limit;
     double limit;
+    record.stated = in.given.has_value();
     if (in.given) {
         limit = *in.given;
         if (lower > limit * (1 + 1e-9)) {

@@ -30,7 +30,7 @@ struct submission_rule {
     expectation expected;
     std::string case_glob;
     // use_for_time_limit: "" by the rule's verdicts, else "false", "lower" or "upper".
-    std::string time_limit_use;
+    std::string time_limit_use{};
 };
 
 // Glob match of a submission path or test case name ('*' and '?' stop at '/').

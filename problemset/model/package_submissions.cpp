@@ -244,9 +244,9 @@ std::vector<package_submission> read_package_submissions(const std::string& fold
                         matched = true;
                         if (!from_yaml[i]) submissions[i].shown = whole;
                         from_yaml[i] = true;
-                        submissions[i].rules.push_back({shown + " " + key, whole, ""});
+                        submissions[i].rules.push_back({shown + " " + key, whole, "", ""});
                         for (const auto& [glob, e] : groups)
-                            submissions[i].rules.push_back({shown + " " + key + " " + glob, e, glob});
+                            submissions[i].rules.push_back({shown + " " + key + " " + glob, e, glob, ""});
                     }
                     if (!matched) reader.breach(entry.first, key + " matches no submission");
                 }

@@ -44,6 +44,24 @@ struct submission_spec {
     int line = 0;            // of its key in submissions.yaml
 };
 
+// How the runner starts a program that is not a file of the bin folder: a
+// package's programs, built from their sources in any language.
+struct launch {
+    std::vector<std::string> command;  // argv, absolute paths
+    std::string directory;             // its working folder; "" for the check's own
+    bool address_space_limit = true;   // false: the memory limit is held by the command's own flags (a JVM)
+};
+
+// What one test case is run with besides its files: the submission's
+// arguments and the validators' (a package's test_group.yaml and NAME.yaml).
+struct case_arguments {
+    std::vector<std::string> args;
+    std::vector<std::string> output_validator_args;
+    // By input validator program name; validators not named get none.
+    std::map<std::string, std::vector<std::string>> input_validator_args;
+    std::string files;                 // the case's NAME.files/ folder, "" when it has none
+};
+
 struct problem_spec {
     std::string slug;
     std::string folder;      // problems/<slug>, as the user gave the problems folder
@@ -70,9 +88,29 @@ struct problem_spec {
     std::vector<std::string> sample_cases;   // hand-written, names without extension, sorted
     std::vector<std::string> secret_cases;   // hand-written, sorted (batch: each with its committed .ans)
     std::vector<std::string> invalid_inputs; // sorted
+    // Cases outside the runs whose input must be valid too: a package's
+    // valid_output/ and invalid_output/ cases ("valid_output/x").
+    std::vector<std::string> other_valid_inputs;
     std::vector<test_declaration> generated; // in file order
     std::vector<submission_spec> submissions; // in file order
     int main_solver = -1;    // index into submissions; -1 when there is none
+    // Packages read from their sources: programs by name (submissions by
+    // their path under submissions/, "input_validators/NAME",
+    // "output_validator"), started as launches say instead of from the bin
+    // folder; the input validators and the output validator by those names
+    // (empty: the problem's own <slug>_input_validator and
+    // <slug>_output_validator); the test data where it lies; and each case's
+    // arguments.
+    std::map<std::string, launch> launches;
+    std::vector<std::string> input_validators;
+    std::string output_validator;
+    std::string data_folder;           // "" : WORK/<slug>/data
+    std::map<std::string, case_arguments> case_args;
+    bool multi_pass = false;
+    int validation_passes = 2;
+    uint64_t output_mib = 64;          // the submission's output cap
+    double validation_seconds = 60;    // the output validator's CPU cap
+
     // Batch problems: the digests of the generated answers, from
     // pinned_answers.txt; unset when the folder has no such file yet.
     std::optional<pinned_answers> pins;

@@ -46,6 +46,11 @@ struct submission_record {
     std::vector<run_record> runs; // one per test case, in the problem's test-case order
     bool held = false;       // every rule of the expectation held
     std::string failure;     // which rule did not hold, and on which test case
+    std::string language;    // a package's submission: its language's name ("Python 3"); "" for ours
+    // Set when the submission was not run at all, and why ("Kotlin:
+    // /usr/bin/kotlinc is not installed", "does not compile"): it is then
+    // neither held nor failed, and the problem is not checked in full.
+    std::string not_run;
 };
 
 // One input validator run on one input file.
@@ -91,6 +96,7 @@ struct time_limit_record {
     double time_limit_to_tle = 1.5;
     double resolution = 1.0;
     std::string error;       // "no time limit satisfies ..." when none exists
+    bool stated = false;     // problem.yaml states the limit: verified, not inferred
 };
 
 struct problem_record {
@@ -110,6 +116,12 @@ struct problem_record {
     std::vector<answer_record> answers;    // one per test case, in run order (empty: not known)
     std::vector<std::string> errors; // anything else that failed (an .ans that could not be made, ...)
     std::vector<std::string> notes;  // what the check did besides, that a setter should know (pins rewritten)
+    // A package read from its sources: what verifiers warn about (shown, not
+    // failing the check), what could not run here (the check is then not
+    // complete), and why the check could not take the package at all.
+    std::vector<std::string> warnings;
+    std::vector<std::string> not_run;
+    std::vector<std::string> refusals;
     bool passed = false;     // every validation passed, every expectation held, a limit exists
 };
 

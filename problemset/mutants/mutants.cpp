@@ -25,10 +25,6 @@ namespace problemset {
 
 namespace {
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 bool accepted(const run_outcome& o) { return o.record.result == verdict::AC; }
 
 std::string verdict_text(const run_outcome& o) {

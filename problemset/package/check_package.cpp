@@ -5,6 +5,7 @@
 // input validation, the runs in the two phases of the time-limit inference,
 // the expectations. Only the rules differ: they come from the package's
 // folders and submissions.yaml, each applied on its own.
+#include "check/any_package.h"
 #include "check/check_steps.h"
 #include "check/judging.h"
 #include "package/package.h"
@@ -59,50 +60,6 @@ std::vector<std::string> case_names(const fs::path& dir, const std::string& exte
     return names;
 }
 
-// What the two phases of the runs need: whether a submission may time out
-// (all its rules permit TLE) and whether it must (a rule requires TLE alone).
-expectation timing_of(const package_submission& sub) {
-    expectation timing;
-    bool restricted = false;
-    for (const auto& rule : sub.rules) {
-        if (!rule.case_glob.empty()) continue;
-        const auto& p = rule.expected.permitted;
-        if (!p.empty()) {
-            if (!restricted) {
-                timing.permitted = p;
-            } else {
-                std::erase_if(timing.permitted, [&](verdict v) { return std::find(p.begin(), p.end(), v) == p.end(); });
-            }
-            restricted = true;
-        }
-        // One rule that must time out is enough: the timing record then
-        // says so, in the same words must_time_out reads.
-        if (must_time_out(rule.expected)) timing.required = {verdict::TLE};
-    }
-    return timing;
-}
-
-void check_output_cases(check_context& context, const problem_spec& spec, problem_record& record) {
-    std::string validator = spec.has_output_validator ? program_path(context, spec.slug + "_output_validator") : "";
-    for (const char* kind : {"valid_output", "invalid_output"}) {
-        bool valid = std::string(kind) == "valid_output";
-        fs::path dir = fs::path(spec.folder) / "data" / kind;
-        for (const auto& name : case_names(dir)) {
-            std::string base = (dir / name).string();
-            output_judgement j = judge_output(validator, base + ".in", base + ".ans", base + ".out",
-                                              problem_work(context, spec) + "/output-cases/" + kind + "/" + name, -1,
-                                              validator_args_of(spec, kind));
-            validation_record v;
-            v.input = std::string(kind) + "/" + name;
-            v.should_be_valid = valid;
-            v.passed = !j.judge_fault && j.accepted == valid;
-            v.detail = (spec.has_output_validator ? "output validator: " : "default comparison: ") +
-                       (j.judge_fault ? j.detail : j.accepted ? std::string("accepted") : "rejected " + j.detail);
-            record.validations.push_back(v);
-        }
-    }
-}
-
 // Verifiers feed a custom output validator altered copies of each sample's
 // answer that are still right unless the package says otherwise: letters'
 // case swapped (unless output_validator_args say case_sensitive), spaces and
@@ -121,10 +78,9 @@ void check_altered_answers(check_context& context, const problem_spec& spec, pro
                 record.errors.push_back("format: data/" + std::string(kind) + "/test_group.yaml: output_validator_args do not say " +
                                         flag + ", which data/sample/test_group.yaml says");
         }
-    const std::string validator = program_path(context, spec.slug + "_output_validator");
     for (const auto& name : spec.sample_cases) {
         const std::string test_case = "sample/" + name;
-        const std::vector<std::string>& args = validator_args_of(spec, test_case);
+        const std::vector<std::string> args = output_args_of(spec, test_case);
         auto said = [&](const char* flag) { return std::find(args.begin(), args.end(), flag) != args.end(); };
         const std::string base = case_base(context, spec, test_case);
         const std::string answer = read_whole(base + ".ans").value_or("");
@@ -149,7 +105,7 @@ void check_altered_answers(check_context& context, const problem_spec& spec, pro
             fs::create_directories(scratch);
             const std::string out = scratch + "/out";
             if (!write_atomic(out, *a.text)) continue;
-            output_judgement j = judge_output(validator, base + ".in", base + ".ans", out, scratch + "/judge", -1, args);
+            output_judgement j = judge_output_file(context, spec, base + ".in", base + ".ans", out, scratch + "/judge", args);
             if (j.accepted) continue;
             record.errors.push_back("format: data/" + test_case + ": the output validator " +
                                     (j.judge_fault ? "fails (" + j.detail + ")" : "rejects") + " the answer with " + a.what +
@@ -157,15 +113,6 @@ void check_altered_answers(check_context& context, const problem_spec& spec, pro
                                     " (verifiers warn: say it there, in data/secret and data/valid_output too)");
         }
     }
-}
-
-// What the judge said on one run, for the message rule: its judgemessage.txt
-// where a validator wrote one, else the default comparison's message.
-std::string judge_message_of(check_context& context, const problem_spec& spec, const std::string& program,
-                             const run_record& run) {
-    std::string file = problem_work(context, spec) + "/runs/" + program + "/" + run.test_case + "/feedback/judgemessage.txt";
-    if (auto text = read_whole(file)) return *text;
-    return spec.has_output_validator ? "" : run.reason;
 }
 
 // Runs every submission again, built with FLAGS (the contest build with every
@@ -275,45 +222,30 @@ void apply_legacy_folder(submission_record& sub, const legacy_submission& legacy
 
 } // namespace
 
-problem_record check_package(const check_options& options, bool time_limit_needed) {
+namespace {
+
+// A package of the legacy version: its own static rules, its folders as its
+// expected verdicts, C++ built as the systems that take it build it.
+problem_record check_legacy_package(const check_options& options, const fs::path& package) {
     problem_record record;
-    fs::path package = fs::absolute(options.package_dir).lexically_normal();
-    if (package.filename().empty()) package = package.parent_path();
     problem_spec spec;
     spec.slug = package.filename().string();
     spec.folder = package.string();
     record.slug = spec.slug;
-    const bool legacy = is_legacy_package(package.string());
     std::vector<std::string> ignored; // the same breaches as the static rules name
-    if (legacy) {
-        for (const auto& breach : legacy_rule_breaches(package.string())) record.errors.push_back("format: " + breach);
-        read_legacy_problem_yaml(package.string(), spec, ignored);
-        spec.legacy = true;
-        if (spec.name.empty()) return record;
-    } else {
-        for (const auto& breach : package_rule_breaches(package.string(), time_limit_needed))
-            record.errors.push_back("format: " + breach);
-        try {
-            load_problem_yaml((package / "problem.yaml").string(), "problem.yaml", spec);
-        } catch (const input_error&) {
-            return record; // among the breaches already
-        }
-    }
+    for (const auto& breach : legacy_rule_breaches(package.string())) record.errors.push_back("format: " + breach);
+    read_legacy_problem_yaml(package.string(), spec, ignored);
+    spec.legacy = true;
+    if (spec.name.empty()) return record;
     copy_problem_facts(spec, record);
-    fs::path zip = package.string() + ".zip";
-    std::error_code ec;
-    if (fs::exists(zip, ec)) {
-        std::string difference = zip_differs(zip.string(), package.string());
-        if (!difference.empty()) record.errors.push_back("format: " + zip.filename().string() + ": " + difference);
-    }
 
     check_context context(options);
     fs::path scratch = fs::path(options.work_dir) / "package-check" / spec.slug;
+    std::error_code ec;
     fs::remove_all(scratch, ec);
     context.options.bin_dir = (scratch / "bin").string();
     context.options.work_dir = (scratch / "work").string();
 
-    const std::vector<std::string>& flags = legacy ? legacy_flags : contest_flags;
     std::vector<compile_job> jobs;
     std::vector<std::string> validators = case_names(package / "input_validators", ".cpp");
     if (validators.size() != 1) {
@@ -322,56 +254,24 @@ problem_record check_package(const check_options& options, bool time_limit_neede
         return record;
     }
     jobs.push_back({(package / "input_validators" / (validators[0] + ".cpp")).string(),
-                    program_path(context, spec.slug + "_input_validator"), flags});
-    if (legacy) {
-        if (spec.has_output_validator) {
-            std::string source = legacy_program_source(package / "output_validators");
-            if (source.empty()) return record; // a breach already
-            jobs.push_back({source, program_path(context, spec.slug + "_output_validator"), flags});
-        }
-    } else {
-        spec.has_output_validator = fs::is_directory(package / "output_validator", ec);
-        if (spec.has_output_validator) {
-            std::vector<std::string> sources = case_names(package / "output_validator", ".cpp");
-            if (sources.size() != 1) return record; // a breach already
-            jobs.push_back({(package / "output_validator" / (sources[0] + ".cpp")).string(),
-                            program_path(context, spec.slug + "_output_validator"), flags});
-        }
+                    program_path(context, spec.slug + "_input_validator"), legacy_flags});
+    if (spec.has_output_validator) {
+        std::string source = legacy_program_source(package / "output_validators");
+        if (source.empty()) return record; // a breach already
+        jobs.push_back({source, program_path(context, spec.slug + "_output_validator"), legacy_flags});
     }
-    std::vector<package_submission> submissions;
-    std::vector<legacy_submission> legacy_submissions;
-    if (legacy) {
-        legacy_submissions = read_legacy_submissions(package.string(), ignored);
-        for (const auto& sub : legacy_submissions) {
-            jobs.push_back({(package / "submissions" / sub.path).string(), program_path(context, sub.path), flags});
-            spec.submissions.push_back({sub.path, legacy_timing(sub.expected), 0});
-        }
-    } else {
-        submissions = read_package_submissions(package.string(), ignored);
-        for (const auto& sub : submissions) {
-            jobs.push_back({(package / "submissions" / sub.path).string(), program_path(context, sub.path), flags});
-            spec.submissions.push_back({sub.path, timing_of(sub), 0});
-        }
+    std::vector<legacy_submission> legacy_submissions = read_legacy_submissions(package.string(), ignored);
+    for (const auto& sub : legacy_submissions) {
+        jobs.push_back({(package / "submissions" / sub.path).string(), program_path(context, sub.path), legacy_flags});
+        spec.submissions.push_back({sub.path, legacy_timing(sub.expected), 0});
     }
     const std::string cache = compile_cache(options.work_dir);
     for (auto& failure : compile_all(context, spec.slug, jobs, cache)) record.errors.push_back(std::move(failure));
     for (const auto& job : jobs)
         if (!fs::exists(job.binary, ec)) return record; // a program that did not compile: nothing to run
 
-    if (!legacy)
-        for (const char* kind : {"sample", "secret", "valid_output", "invalid_output"}) {
-            fs::path group = package / "data" / kind / "test_group.yaml";
-            if (!fs::is_regular_file(group, ec)) continue;
-            try {
-                load_test_group_yaml(group.string(), "data/" + std::string(kind) + "/test_group.yaml",
-                                     spec.output_validator_args[kind]);
-            } catch (const input_error&) {
-                // among the static breaches already
-            }
-        }
     spec.sample_cases = case_names(package / "data/sample");
     spec.secret_cases = case_names(package / "data/secret");
-    if (!legacy) spec.invalid_inputs = case_names(package / "data/invalid_input");
     for (const auto& [kind, names] : {std::pair{"sample", &spec.sample_cases}, std::pair{"secret", &spec.secret_cases}}) {
         for (const auto& name : *names) {
             for (const char* extension : {".in", ".ans"}) {
@@ -383,39 +283,64 @@ problem_record check_package(const check_options& options, bool time_limit_neede
             record.test_cases.push_back(std::string(kind) + "/" + name);
         }
     }
-    auto seconds_since = [](std::chrono::steady_clock::time_point start) {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
     auto start = std::chrono::steady_clock::now();
     validate_inputs(context, spec, record);
-    if (!legacy) {
-        check_output_cases(context, spec, record);
-        check_altered_answers(context, spec, record);
-    }
     record.validation_seconds = seconds_since(start);
     start = std::chrono::steady_clock::now();
     run_submissions(context, spec, record);
-    check_undefined_behaviour(context, spec, package.string(), cache, legacy ? legacy_trapping_flags : trapping_flags,
-                              record);
+    check_undefined_behaviour(context, spec, package.string(), cache, legacy_trapping_flags, record);
     record.run_seconds = seconds_since(start);
     progress_clear(context.line);
-
-    for (size_t s = 0; s < record.submissions.size(); ++s) {
-        submission_record& sub = record.submissions[s];
-        if (legacy) {
-            apply_legacy_folder(sub, legacy_submissions[s]);
-            continue;
-        }
-        std::vector<std::string> messages;
-        for (const auto& run : sub.runs) messages.push_back(judge_message_of(context, spec, sub.program, run));
-        sub.expected = submissions[s].shown;
-        apply_rules(sub, submissions[s].rules, messages);
-    }
+    for (size_t s = 0; s < record.submissions.size(); ++s) apply_legacy_folder(record.submissions[s], legacy_submissions[s]);
     record.passed =
         record.errors.empty() && record.time_limit.limit.has_value() &&
         std::all_of(record.validations.begin(), record.validations.end(), [](const auto& v) { return v.passed; }) &&
         std::all_of(record.submissions.begin(), record.submissions.end(), [](const auto& s) { return s.held; });
     return record;
+}
+
+// What our own packages meet besides the format: the static rules we write
+// by (standard C++ only, no repeated inputs, the limit stated, no warning at
+// all), the zip beside the folder the same as the folder, a custom
+// validator that takes the answers verifiers alter, and no verdict that
+// changes when undefined behaviour traps.
+void prove_ours(check_context& context, package_check& checked, bool time_limit_needed) {
+    problem_record& record = checked.record;
+    const std::string package = checked.model.folder;
+    for (const auto& breach : package_rule_breaches(package, time_limit_needed)) {
+        const std::string line = "format: " + breach;
+        if (std::find(record.errors.begin(), record.errors.end(), line) == record.errors.end()) record.errors.push_back(line);
+    }
+    for (const auto& warning : record.warnings) record.errors.push_back("format (a warning, which our packages may not have): " + warning);
+    record.warnings.clear();
+    fs::path zip = package + ".zip";
+    std::error_code ec;
+    if (fs::exists(zip, ec)) {
+        std::string difference = zip_differs(zip.string(), package);
+        if (!difference.empty()) record.errors.push_back("format: " + zip.filename().string() + ": " + difference);
+    }
+    problem_spec& spec = checked.spec;
+    check_altered_answers(context, spec, record);
+    if (std::all_of(spec.submissions.begin(), spec.submissions.end(),
+                    [](const submission_spec& s) { return fs::path(s.program).extension() == ".cpp"; }))
+        check_undefined_behaviour(context, spec, package, compile_cache(context.options.work_dir), trapping_flags, record);
+    else
+        record.errors.push_back("submissions: our packages hold C++ submissions only, each one file");
+    progress_clear(context.line);
+    record.passed = record.passed && record.errors.empty();
+}
+
+} // namespace
+
+problem_record check_package(const check_options& options, bool time_limit_needed) {
+    fs::path package = fs::absolute(options.package_dir).lexically_normal();
+    if (package.filename().empty()) package = package.parent_path();
+    if (is_legacy_package(package.string())) return check_legacy_package(options, package);
+    check_context context(options);
+    const language_table languages = load_language_table(options.languages_file);
+    package_check checked = check_any_package(context, package.string(), languages);
+    if (options.strict && checked.record.refusals.empty()) prove_ours(context, checked, time_limit_needed);
+    return checked.record;
 }
 
 } // namespace problemset

@@ -263,6 +263,7 @@ void write_package(check_context& context, const problem_spec& spec, const std::
     // package is proven on its own, and its limit is written into it.
     check_options proof = context.options;
     proof.package_dir = stage.string();
+    proof.strict = true;
     proof.quiet = true;
     progress_phase(context.line, spec.slug, "proving the package", 0);
     result.proof = check_package(proof, false);

@@ -205,11 +205,20 @@ inline const answer_record* answer_of(const problem_record& problem, const std::
     return nullptr;
 }
 
+// Submissions that ran and whose expectation did not hold; one that did not
+// run is counted apart (not_run_submissions), never as held.
 inline size_t failed_expectations(const problem_record& problem) {
     size_t failed = 0;
     for (const submission_record& submission : problem.submissions)
-        if (!submission.held) ++failed;
+        if (!submission.held && submission.not_run.empty()) ++failed;
     return failed;
+}
+
+inline size_t not_run_submissions(const problem_record& problem) {
+    size_t count = 0;
+    for (const submission_record& submission : problem.submissions)
+        if (!submission.not_run.empty()) ++count;
+    return count;
 }
 
 inline size_t failed_validations(const problem_record& problem) {

@@ -93,7 +93,7 @@ std::string invocation_table(const problem_record& problem) {
     labels.push_back("held");
     cells.emplace_back();
     for (const submission_record& submission : problem.submissions)
-        cells.back().push_back(submission.held ? "yes" : "NO");
+        cells.back().push_back(!submission.not_run.empty() ? "NOT RUN" : submission.held ? "yes" : "NO");
     if (problem.interactive) {
         labels.push_back("margin");
         cells.emplace_back();
@@ -139,16 +139,22 @@ std::string invocation_table(const problem_record& problem) {
 // One line per submission: key, full name, expectation, whether it held, and
 // the margin (interactive) or the slowest case (batch).
 std::string submission_key(const problem_record& problem) {
-    size_t name_width = 0, expectation_width = 0;
+    size_t name_width = 0, expectation_width = 0, language_width = 0;
     for (const submission_record& submission : problem.submissions) {
         name_width = std::max(name_width, submission.program.size());
         expectation_width = std::max(expectation_width, expectation_text(submission.expected).size());
+        if (!submission.language.empty()) language_width = std::max(language_width, submission.language.size() + 2);
     }
     std::string out;
     for (size_t c = 0; c < problem.submissions.size(); ++c) {
         const submission_record& submission = problem.submissions[c];
-        std::string line = pad(column_key(c), 3) + pad(submission.program, name_width + 2) +
-                           pad(expectation_text(submission.expected), expectation_width + 2);
+        std::string line = pad(column_key(c), 3) + pad(submission.program, name_width + 2);
+        if (language_width) line += pad(submission.language, language_width);
+        line += pad(expectation_text(submission.expected), expectation_width + 2);
+        if (!submission.not_run.empty()) {
+            out += trim_right(line + "NOT RUN: " + submission.not_run) + "\n";
+            continue;
+        }
         if (problem.interactive) {
             if (std::optional<double> margin = margin_percent(submission))
                 line += pad("margin " + percent(*margin), 16);
@@ -231,7 +237,8 @@ std::string time_limit_text(const time_limit_record& limit) {
         return out + "\n";
     }
     const std::string seconds = plain_number(*limit.limit) + " s";
-    std::string out = "time limit: " + seconds + "  (T_ac " + cell_seconds(limit.slowest_accepted) + " s";
+    std::string out = "time limit: " + seconds + (limit.stated ? ", stated in problem.yaml and verified" : ", inferred") +
+                      "  (T_ac " + cell_seconds(limit.slowest_accepted) + " s";
     if (!limit.slowest_accepted_by.empty()) out += " [" + limit.slowest_accepted_by + "]";
     out += " x " + plain_number(limit.ac_to_time_limit) + " <= " + seconds + "; ";
     if (limit.fastest_required_tle) {
@@ -248,7 +255,7 @@ std::string time_limit_text(const time_limit_record& limit) {
 std::string failed_programs(const problem_record& problem) {
     std::string out;
     for (const submission_record& submission : problem.submissions) {
-        if (submission.held) continue;
+        if (submission.held || !submission.not_run.empty()) continue;
         out += out.empty() ? "" : ", ";
         out += submission.program;
     }
@@ -270,15 +277,21 @@ std::string failure_counts(const problem_record& problem) {
     auto add = [&out](const std::string& part) { out += (out.empty() ? "" : "; ") + part; };
     if (!problem.errors.empty())
         add(std::to_string(problem.errors.size()) + (problem.errors.size() == 1 ? " error" : " errors"));
+    if (!problem.not_run.empty())
+        add(std::to_string(problem.not_run.size()) + (problem.not_run.size() == 1 ? " program" : " programs") +
+            " NOT RUN here, so not checked in full");
+    if (!problem.warnings.empty())
+        add(std::to_string(problem.warnings.size()) + (problem.warnings.size() == 1 ? " warning" : " warnings"));
     if (!problem.time_limit.limit) add("no time limit");
     return out;
 }
 
 std::string problem_summary_line(const problem_record& problem) {
-    const size_t total = problem.submissions.size();
+    const size_t total = problem.submissions.size() - not_run_submissions(problem);
     const size_t failed = failed_expectations(problem);
     std::string out = problem.slug + ": " + (problem.passed ? "passed" : "FAILED") + ", " +
                       std::to_string(total - failed) + " of " + std::to_string(total) + " expectations held";
+    if (const size_t idle = not_run_submissions(problem)) out += ", " + std::to_string(idle) + " submission" + (idle == 1 ? "" : "s") + " NOT RUN";
     if (failed) out += " (failed: " + failed_programs(problem) + ")";
     std::string counts = failure_counts(problem);
     if (!counts.empty()) out += "; " + counts;
@@ -302,6 +315,8 @@ std::string format_problem(const problem_record& problem) {
     out += time_limit_text(problem.time_limit);
     if (const std::string answers = answers_summary(problem); !answers.empty()) out += "answers: " + answers + "\n";
     for (const std::string& note : problem.notes) out += "note: " + note + "\n";
+    for (const std::string& line : problem.not_run) out += "not run: " + line + "\n";
+    for (const std::string& warning : problem.warnings) out += "warning: " + warning + "\n";
     for (const std::string& error : problem.errors) out += "error: " + error + "\n";
     out += problem_summary_line(problem);
     return out;

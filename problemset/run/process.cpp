@@ -182,8 +182,14 @@ void wait_all(std::vector<started_child*> children, clock_type::time_point deadl
             for (auto* c : waiting) finish(*c);
             return;
         }
+        // Ends seen in one round share its time: which of them came first
+        // is not known then.
+        const double seen = std::chrono::duration<double>(clock_type::now().time_since_epoch()).count();
         for (size_t i = 0; i < fds.size(); ++i)
-            if (fds[i].revents != 0) finish(*waiting[i]);
+            if (fds[i].revents != 0) {
+                waiting[i]->end.seen_at = seen;
+                finish(*waiting[i]);
+            }
     }
 }
 

@@ -24,6 +24,7 @@ struct run_limits {
     double wall_seconds = 30;             // the whole process group is killed at it
     uint64_t output_bytes = 64ull << 20;  // RLIMIT_FSIZE
     int core = -1;                        // pin to this CPU when >= 0
+    std::string directory;                // the working folder; "" keeps ours
     // Pairs only (run_pair, the submission's limits): > 0 ends both programs
     // once neither has run, nor waited to run, for this long while both
     // live: each is asleep, in an interactive pair waiting for the other.
@@ -41,6 +42,10 @@ struct process_end {
     double wall_seconds = 0;
     bool wall_killed = false;  // killed by the wall-clock guard
     bool idle_killed = false;  // killed with its partner: neither ran for the limits' idle_seconds
+    // When its end was seen, in seconds of the steady clock; two ends seen
+    // at the same time came in one round of the wait, in no known order.
+    // 0 for one killed by the guards.
+    double seen_at = 0;
 };
 
 // Where a program's three standard streams come from / go to: paths, opened
