@@ -226,6 +226,32 @@ void place_programs(const std::vector<build_task>& tasks, const package_model& m
     (void)languages;
 }
 
+// A submission's code size (its own files, before any include file), in bytes.
+uintmax_t code_size(const package_program& program) {
+    std::error_code ec;
+    if (!program.folder) return fs::file_size(program.path, ec);
+    uintmax_t total = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(program.path, ec))
+        if (entry.is_regular_file()) total += entry.file_size(ec);
+    return total;
+}
+
+// What the package's limits say of its submissions before anything runs:
+// the code size, and the languages problem.yaml allows.
+void check_submission_limits(const package_model& model, const std::vector<build_task>& tasks, problem_record& record) {
+    for (const auto& t : tasks) {
+        if (t.what != build_task::kind::submission) continue;
+        const uintmax_t size = code_size(*t.program);
+        if (size > model.code_kib * 1024)
+            record.errors.push_back(t.program->shown + ": " + std::to_string(size) + " bytes of code, over limits.code (" +
+                                    std::to_string(model.code_kib) + " KiB)");
+        if (!model.languages.empty() && !t.built.language.empty() &&
+            std::find(model.languages.begin(), model.languages.end(), t.built.language) == model.languages.end())
+            record.errors.push_back(t.program->shown + ": its language " + t.built.language +
+                                    " is not among problem.yaml's languages");
+    }
+}
+
 // The case's arguments, with its input validators' by the names the spec
 // gives them.
 case_arguments arguments_of(const package_case& c, const problem_spec& spec) {
@@ -354,6 +380,7 @@ package_check check_any_package(check_context& context, const std::string& folde
     std::vector<build_task> tasks = build_programs(context, model, languages, record);
     std::vector<int> run_index;
     place_programs(tasks, model, languages, spec, record, run_index);
+    check_submission_limits(model, tasks, record);
     if (spec.input_validators.empty())
         record.errors.push_back("input_validators: no input validator could run, so no input is shown valid");
     if (model.output_validator && !spec.has_output_validator) return result; // nothing can be judged

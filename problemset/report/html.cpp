@@ -372,7 +372,7 @@ std::string page_summary(const check_record& check, const std::map<std::string, 
            "<th>expectations held</th><th>validations passed</th><th>time limit</th><th>T_ac</th><th>T_tle</th>"
            "<th>answers</th></tr>\n";
     for (const problem_record& problem : check.problems) {
-        const size_t subs = problem.submissions.size(), vals = problem.validations.size();
+        const size_t subs = problem.submissions.size() - not_run_submissions(problem), vals = problem.validations.size();
         const time_limit_record& limit = problem.time_limit;
         out += "<tr><td><a href=\"#" + anchor(problem) + "\">" + escape(problem.slug) + "</a></td><td>" +
                name_html(problem, statement_pages) + "</td><td>" + (problem.interactive ? "interactive" : "batch") + "</td><td>" +
@@ -394,8 +394,10 @@ std::string time_limit_paragraph(const time_limit_record& limit) {
     if (!limit.limit)
         return "<p class=\"failed\"><b>No time limit.</b> " + escape(limit.error) + "</p>\n";
     const std::string seconds = plain_number(*limit.limit) + " s";
-    std::string out = "<p><b>Time limit " + escape(seconds) + "</b> <span class=\"muted\">(CPU per test case, "
-                      "resolution " + escape(plain_number(limit.resolution)) + " s)</span><br>\n";
+    std::string out = "<p><b>Time limit " + escape(seconds) + "</b>, " +
+                      (limit.stated ? "stated in problem.yaml and verified" : "inferred") +
+                      " <span class=\"muted\">(CPU per test case, resolution " + escape(plain_number(limit.resolution)) +
+                      " s)</span><br>\n";
     out += "T_ac " + cell_seconds(limit.slowest_accepted) + " s";
     if (!limit.slowest_accepted_by.empty()) out += " by <code>" + escape(limit.slowest_accepted_by) + "</code>";
     out += " &times; " + escape(plain_number(limit.ac_to_time_limit)) + " &le; " + escape(seconds) + "<br>\n";
@@ -466,7 +468,9 @@ std::string invocation_grid(const problem_record& problem) {
     }
     out += "<tr class=\"foot\"><td></td><th class=\"case\">held</th><td></td>";
     for (const submission_record& submission : problem.submissions)
-        out += submission.held ? "<td class=\"yes\">yes</td>" : "<td class=\"no\">NO</td>";
+        out += !submission.not_run.empty() ? "<td class=\"no\">NOT RUN</td>"
+               : submission.held           ? "<td class=\"yes\">yes</td>"
+                                           : "<td class=\"no\">NO</td>";
     out += "</tr>\n";
     if (problem.interactive) {
         out += "<tr class=\"foot\"><td></td><th class=\"case\">margin</th><td></td>";
@@ -480,16 +484,21 @@ std::string invocation_grid(const problem_record& problem) {
 }
 
 std::string submissions_table(const problem_record& problem) {
-    std::string out = "<table class=\"list\">\n<tr><th></th><th>program</th><th>expectation</th><th>why</th>"
+    const bool languages = std::any_of(problem.submissions.begin(), problem.submissions.end(),
+                                       [](const submission_record& s) { return !s.language.empty(); });
+    std::string out = "<table class=\"list\">\n<tr><th></th><th>program</th>" +
+                      std::string(languages ? "<th>language</th>" : "") + "<th>expectation</th><th>why</th>"
                       "<th>result</th><th>" +
                       std::string(problem.interactive ? "margin" : "slowest case") + "</th></tr>\n";
     for (size_t c = 0; c < problem.submissions.size(); ++c) {
         const submission_record& submission = problem.submissions[c];
-        out += "<tr><td><b>" + column_key(c) + "</b></td><td><code>" + escape(submission.program) +
-               "</code></td><td class=\"nowrap\"><code>" + escape(expectation_text(submission.expected)) + "</code></td><td>" +
+        out += "<tr><td><b>" + column_key(c) + "</b></td><td><code>" + escape(submission.program) + "</code></td>" +
+               (languages ? "<td class=\"nowrap\">" + escape(submission.language) + "</td>" : std::string()) +
+               "<td class=\"nowrap\"><code>" + escape(expectation_text(submission.expected)) + "</code></td><td>" +
                escape(submission.expected.comment) + "</td>";
-        out += submission.held ? "<td class=\"yes\">held</td>"
-                               : "<td class=\"failed\"><b>FAILED</b>: " + escape(submission.failure) + "</td>";
+        out += !submission.not_run.empty() ? "<td class=\"failed\"><b>NOT RUN</b>: " + escape(submission.not_run) + "</td>"
+               : submission.held           ? "<td class=\"yes\">held</td>"
+                                           : "<td class=\"failed\"><b>FAILED</b>: " + escape(submission.failure) + "</td>";
         if (problem.interactive) {
             std::optional<double> margin = margin_percent(submission);
             out += "<td>" + (margin ? percent(*margin) : std::string("&ndash;")) + "</td>";
@@ -576,9 +585,15 @@ std::string problem_section(const problem_record& problem, const std::map<std::s
            " submissions &times; " + std::to_string(problem.test_cases.size()) + " test cases &middot; generation " +
            cell_seconds(problem.generation_seconds) + " s, validation " + cell_seconds(problem.validation_seconds) +
            " s, runs " + cell_seconds(problem.run_seconds) + " s</p>\n";
-    if (!problem.errors.empty()) {
+    if (!problem.errors.empty() || !problem.not_run.empty()) {
         out += "<ul class=\"problems failed\">\n";
+        for (const std::string& line : problem.not_run) out += "<li><b>not run here:</b> " + escape(line) + "</li>\n";
         for (const std::string& error : problem.errors) out += "<li>" + escape(error) + "</li>\n";
+        out += "</ul>\n";
+    }
+    if (!problem.warnings.empty()) {
+        out += "<ul class=\"problems\">\n";
+        for (const std::string& warning : problem.warnings) out += "<li>warning: " + escape(warning) + "</li>\n";
         out += "</ul>\n";
     }
     out += time_limit_paragraph(problem.time_limit);
