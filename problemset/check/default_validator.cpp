@@ -94,6 +94,10 @@ std::string shown_number(long double value) {
     return text;
 }
 
+std::string expected_got(std::string_view want, std::string_view got) {
+    return "expected " + quoted_token(want) + ", got " + quoted_token(got);
+}
+
 // Why GOT does not match WANT, or nothing when it does.
 std::optional<std::string> token_mismatch(std::string_view want, std::string_view got,
                                           const default_validator_flags& flags) {
@@ -101,17 +105,17 @@ std::optional<std::string> token_mismatch(std::string_view want, std::string_vie
     const bool tolerance_set = flags.absolute_tolerance || flags.relative_tolerance;
     if (!tolerance_set || !is_format_float(want)) {
         if (same_text(want, got, flags.case_sensitive)) return std::nullopt;
-        return "expected " + quoted_token(want) + ", got " + quoted_token(got);
+        return expected_got(want, got);
     }
     if (!is_format_float(got)) return "expected a number like " + quoted_token(want) + ", got " + quoted_token(got);
     const long double answer = format_float_value(want);
     const long double output = format_float_value(got);
-    const std::string both = "expected " + quoted_token(want) + ", got " + quoted_token(got);
     // Past long double's range both read as infinity, and the difference of
     // two infinities says nothing; only the same bytes (above) match there.
-    if (std::isinf(answer) || std::isinf(output)) return both + " (too large to compare as numbers)";
+    if (std::isinf(answer) || std::isinf(output)) return expected_got(want, got) + " (too large to compare as numbers)";
     if (within_tolerance(output, answer, flags)) return std::nullopt;
-    return both + " (difference " + shown_number(std::fabs(output - answer)) + " over the tolerance)";
+    const std::string difference = shown_number(std::fabs(output - answer));
+    return expected_got(want, got) + " (difference " + difference + " over the tolerance)";
 }
 
 std::string space_mismatch(uint64_t index, bool at_end, std::string_view want, std::string_view got) {

@@ -25,7 +25,8 @@ TEST(DefaultValidatorArguments, SetTheFlags) {
         {{"float_absolute_tolerance", "0.5"}, false, false, 0.5, {}},
         {{"float_relative_tolerance", "1e-6"}, false, false, {}, 1e-6},
         {{"float_tolerance", "1E-3"}, false, false, 1e-3, 1e-3},
-        {{"float_relative_tolerance", ".25", "case_sensitive", "float_absolute_tolerance", "2."}, true, false, 2.0, 0.25},
+        {{"float_relative_tolerance", ".25", "case_sensitive", "float_absolute_tolerance", "2."},
+         true, false, 2.0, 0.25},
         {{"float_tolerance", "0"}, false, false, 0.0, 0.0},
         {{"float_tolerance", "+5"}, false, false, 5.0, 5.0},
     };

@@ -48,8 +48,8 @@ TEST(DefaultValidatorInJudging, BadArgumentIsTheJudgesFault) {
         EXPECT_TRUE(j.judge_fault) << args[0];
         EXPECT_FALSE(j.accepted) << args[0];
         EXPECT_NE(j.detail.find("default output validator: "), std::string::npos) << j.detail;
-        EXPECT_NE(j.detail.find(args[0] == "float_tolerence" ? "float_tolerence" : "float_tolerance"), std::string::npos)
-            << j.detail;
+        const std::string named = args[0] == "float_tolerence" ? "float_tolerence" : "float_tolerance";
+        EXPECT_NE(j.detail.find(named), std::string::npos) << j.detail;
     }
 }
 
