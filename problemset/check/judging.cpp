@@ -1,9 +1,9 @@
 #include "check/judging.h"
 
+#include "check/default_validator.h"
 #include "model/files.h"
 #include "run/process.h"
 
-#include <cctype>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -11,31 +11,6 @@ namespace fs = std::filesystem;
 namespace problemset {
 
 namespace {
-
-bool space(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-// Next token from `at` on; empty at the end.
-std::string_view next_token(std::string_view text, size_t& at) {
-    while (at < text.size() && space(text[at])) ++at;
-    size_t start = at;
-    while (at < text.size() && !space(text[at])) ++at;
-    return text.substr(start, at - start);
-}
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-
-std::string quoted(std::string_view token) {
-    std::string text = "'";
-    text += token.substr(0, 40);
-    if (token.size() > 40) text += "...";
-    text += '\'';
-    return text;
-}
 
 std::optional<uint64_t> number_at(std::string_view text, size_t& at) {
     size_t start = at;
@@ -51,19 +26,10 @@ std::optional<uint64_t> number_at(std::string_view text, size_t& at) {
 
 } // namespace
 
+// The default output validator with none of its arguments.
 comparison compare_tokens(std::string_view expected, std::string_view output) {
-    size_t e = 0, o = 0;
-    for (uint64_t index = 1;; ++index) {
-        std::string_view want = next_token(expected, e);
-        std::string_view got = next_token(output, o);
-        if (want.empty() && got.empty()) return {true, ""};
-        if (got.empty())
-            return {false, "token " + std::to_string(index) + ": output ended, expected " + quoted(want)};
-        if (want.empty())
-            return {false, "token " + std::to_string(index) + ": extra output " + quoted(got)};
-        if (!same_ignoring_case(want, got))
-            return {false, "token " + std::to_string(index) + ": expected " + quoted(want) + ", got " + quoted(got)};
-    }
+    default_judgement judgement = default_output_validator(expected, output, {});
+    return {judgement.accepted, judgement.message};
 }
 
 message_summary summarize_judge_message(std::string_view text) {
@@ -108,9 +74,17 @@ output_judgement judge_output(const std::string& validator, const std::string& i
                               const std::vector<std::string>& args) {
     output_judgement result;
     if (validator.empty()) {
-        comparison c = compare_tokens(read_whole(ans).value_or(""), read_whole(out).value_or(""));
-        result.accepted = c.equal;
-        result.detail = c.message;
+        default_validator_flags flags;
+        std::string why;
+        if (!parse_default_validator_args(args, flags, why)) {
+            result.judge_fault = true;
+            result.detail = "default output validator: " + why;
+            return result;
+        }
+        default_judgement judgement =
+            default_output_validator(read_whole(ans).value_or(""), read_whole(out).value_or(""), flags);
+        result.accepted = judgement.accepted;
+        result.detail = judgement.message;
         return result;
     }
     std::error_code ec;
