@@ -1,0 +1,132 @@
+// `problemset check PATH` on the fixture packages: each passes as it stands,
+// in its languages, and each fault a verifier must catch, planted in a copy,
+// fails the check with a line that names it.
+#include "package_copy.h"
+
+#include <functional>
+
+namespace any_package_tests {
+namespace {
+
+// The languages a package's submissions need, so that a machine without one
+// says so instead of failing: the check then names them as not run, and
+// passes nothing.
+bool installed(const std::string& executable) { return fs::exists(executable); }
+
+struct fixture_case {
+    const char* package;
+    std::vector<const char*> needs;      // executables its programs need
+    std::vector<const char*> languages;  // language names the report must show
+};
+
+class FixturePackage : public ::testing::TestWithParam<fixture_case> {};
+
+TEST_P(FixturePackage, PassesWithEverySubmissionInItsLanguage) {
+    const fixture_case& c = GetParam();
+    for (const char* need : c.needs)
+        if (!installed(need)) GTEST_SKIP() << need << " is not installed (bash tools/setup.sh --languages)";
+    package_copy copy(c.package);
+    test_support::program_run run = check(copy.folder);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find(std::string(c.package) + ": passed"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("all 1 problems passed"), std::string::npos) << run.out;
+    for (const char* language : c.languages) EXPECT_NE(run.out.find(language), std::string::npos) << language << "\n" << run.out;
+    EXPECT_EQ(run.out.find("NOT RUN"), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packages, FixturePackage,
+    ::testing::Values(fixture_case{"floatavg", {"/usr/bin/javac", "/usr/bin/gcc"}, {"C", "C++", "Python 3", "Java"}},
+                      fixture_case{"guess", {"/usr/bin/python3"}, {"C++", "Python 3"}},
+                      fixture_case{"multipass", {"/usr/bin/python3"}, {"C++", "Python 3"}},
+                      fixture_case{"groups", {"/usr/bin/python3", "/usr/bin/gcc"}, {"C", "C++", "Python 3"}},
+                      fixture_case{"polyglot", {"/usr/bin/kotlinc", "/usr/bin/bash"}, {"Kotlin", "Bash", "C"}}),
+    [](const auto& info) { return std::string(info.param.package); });
+
+// A fault planted in a copy of a package, and the words of the check's
+// output that must name it.
+struct planted_fault {
+    const char* name;
+    const char* package;
+    std::function<void(const package_copy&)> plant;
+    std::vector<const char*> named;
+};
+
+class PlantedFault : public ::testing::TestWithParam<planted_fault> {};
+
+TEST_P(PlantedFault, FailsTheCheckNamingIt) {
+    const planted_fault& f = GetParam();
+    package_copy copy(f.package);
+    f.plant(copy);
+    test_support::program_run run = check(copy.folder);
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find(std::string(f.package) + ": FAILED"), std::string::npos) << run.out;
+    for (const char* words : f.named) EXPECT_NE(run.out.find(words), std::string::npos) << words << "\n" << run.out;
+}
+
+const std::string accept_everything_validator =
+    "#!/bin/sh\n# Accepts whatever it is given.\nexit 42\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PlantedFault,
+    ::testing::Values(
+        planted_fault{"WrongSolutionInAccepted", "floatavg",
+                      [](const package_copy& p) {
+                          p.move("submissions/wrong_answer/five_digits.py", "submissions/accepted/five_digits.py");
+                      },
+                      {"accepted/five_digits.py", "FAILED: folder accepted", "WA on"}},
+        planted_fault{"AlteredAnswerBeyondTheTolerance", "floatavg",
+                      [](const package_copy& p) { p.write("data/secret/02-third.ans", "0.333343333333\n"); },
+                      {"accepted/mean.c", "secret/02-third: WA"}},
+        planted_fault{"InvalidInputInSecret", "floatavg",
+                      [](const package_copy& p) {
+                          fs::copy_file(p.at("data/invalid_input/03-too-large.in"), p.at("data/secret/07-too-large.in"));
+                          p.write("data/secret/07-too-large.ans", "0\n");
+                      },
+                      {"secret/07-too-large: rejected, should be valid"}},
+        planted_fault{"InputValidatorAcceptingEverything", "floatavg",
+                      [](const package_copy& p) {
+                          p.replace("input_validators/validate.py", "import re\n", "import re\nimport sys\nsys.exit(42)\n");
+                      },
+                      {"invalid_input/01-no-readings: accepted, should be rejected"}},
+        planted_fault{"RequiredVerdictThatNeverHappens", "floatavg",
+                      [](const package_copy& p) {
+                          p.move("submissions/accepted/mean.py", "submissions/wrong_answer/mean.py");
+                      },
+                      {"wrong_answer/mean.py", "FAILED: folder wrong_answer"}},
+        planted_fault{"OutputValidatorAcceptingAnything", "floatavg",
+                      [](const package_copy& p) {
+                          p.write("output_validator/accept.sh", accept_everything_validator);
+                      },
+                      {"wrong_answer/five_digits.py", "FAILED: folder wrong_answer", "invalid_output/01-too-coarse.out"}},
+        planted_fault{"SubmissionThatNeverEndsInAccepted", "polyglot",
+                      [](const package_copy& p) {
+                          p.move("submissions/time_limit_exceeded/forever.c", "submissions/accepted/forever.c");
+                      },
+                      {"accepted/forever.c", "secret/05-hundred: TLE"}},
+        planted_fault{"StatedLimitTheAcceptedExceed", "groups",
+                      [](const package_copy& p) {
+                          p.replace("submissions/submissions.yaml", "  use_for_time_limit: false\n", "");
+                          p.replace("problem.yaml", "license:",
+                                    "limits:\n  time_resolution: 0.1\n  time_limit: 0.3\nlicense:");
+                      },
+                      {"time limit: none", "the given time limit 0.300 s is below T_ac"}},
+        planted_fault{"GroupArgumentsRejectAnInput", "groups",
+                      [](const package_copy& p) {
+                          p.replace("data/secret/group1/03-middle.in", "\n5 1 1", "\n1001 1 1");
+                      },
+                      {"secret/group1/03-middle: rejected, should be valid"}},
+        planted_fault{"InteractiveJudgeDyingOfBrokenPipes", "guess",
+                      [](const package_copy& p) {
+                          p.replace("output_validator/validator.py", "signal.SIG_IGN", "signal.SIG_DFL");
+                      },
+                      {"judge error"}},
+        planted_fault{"MultiPassValidatorNeverAskingForPassTwo", "multipass",
+                      [](const package_copy& p) {
+                          p.replace("output_validator/validator.cpp", "feedback_dir + \"nextpass.in\"", "feedback_dir + \"nextpass.not\"");
+                      },
+                      {"wrong_answer/decode_from_one.py", "FAILED"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace any_package_tests
