@@ -171,7 +171,6 @@ int main(int argc, char** argv) {
     defaults.bin_dir = PROBLEMSET_BIN_DIR;
     defaults.work_dir = PROBLEMSET_WORK_DIR;
     defaults.statement_resources = PROBLEMSET_STATEMENT_DIR;
-    defaults.languages_file = PROBLEMSET_LANGUAGES_FILE;
 
     check_options options;
     std::vector<problem_spec> problems;

@@ -27,8 +27,10 @@ struct check_options {
     // `problemset check PATH...`: packages named by their folders (each holds
     // a problem.yaml), or folders of such; checked as --package checks one.
     std::vector<std::string> package_paths;
-    // The languages table: how a package's programs are built and run.
-    std::string languages_file;
+    // The languages table: how a package's programs are built and run. The
+    // shipped one unless --languages names another, for whoever fills in
+    // options, the command or a test.
+    std::string languages_file = PROBLEMSET_LANGUAGES_FILE;
     // check --package: our own packages' rules too, besides the format's
     // (standard C++ only, no warning at all, ...): what `problemset package`
     // proves a written package with.

@@ -30,6 +30,17 @@ command -v mold >/dev/null || missing+=(mold)
 # The fuzz targets (fuzz/run.sh): clang and its libFuzzer runtime.
 command -v clang++ >/dev/null || missing+=(clang)
 installed libclang-rt-14-dev || missing+=(libclang-rt-14-dev)
+# The languages of problemset/languages.yaml, at the paths it names (a
+# contest system runs the system's own, not a version manager's): the check
+# builds a package's programs in any of them, and the tests build and run one
+# of each. Python 2 has no Debian package any more: its row says it is not
+# installed.
+[ -x /usr/bin/pypy3 ] || missing+=(pypy3)
+[ -x /usr/bin/javac ] || missing+=(default-jdk-headless)
+[ -x /usr/bin/kotlinc ] || missing+=(kotlin)
+[ -x /usr/bin/rustc ] || missing+=(rustc)
+[ -x /usr/bin/gccgo ] || missing+=(gccgo)
+[ -x /usr/bin/node ] || missing+=(nodejs)
 # problemset statement: the statements' LaTeX to HTML with MathML.
 command -v pandoc >/dev/null || missing+=(pandoc)
 # problemset statement --pdf: pdflatex run by latexmk, and pdfinfo/pdftotext

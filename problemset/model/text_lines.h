@@ -26,4 +26,25 @@ inline std::vector<std::string> split_lines(const std::string& text) {
     return lines;
 }
 
+// The first COUNT lines of TEXT (a compiler's complaint), without the final
+// line feed.
+inline std::string first_lines(const std::string& text, size_t count) {
+    size_t at = 0;
+    for (size_t i = 0; i < count && at != std::string::npos; ++i) {
+        at = text.find('\n', at);
+        if (at != std::string::npos) ++at;
+    }
+    std::string part = text.substr(0, at);
+    while (!part.empty() && part.back() == '\n') part.pop_back();
+    return part;
+}
+
+// TEXT with every FROM replaced by TO, left to right.
+inline std::string replace_all(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 } // namespace problemset

@@ -2,6 +2,7 @@
 
 #include "model/files.h"
 #include "model/source_tokens.h"
+#include "model/text_lines.h"
 #include "run/parallel.h"
 #include "run/process.h"
 
@@ -20,28 +21,6 @@ const std::vector<std::string> contest_flags = {"-std=c++20", "-O2"};
 
 namespace {
 
-std::string first_lines(const std::string& text, size_t count) {
-    size_t at = 0;
-    for (size_t i = 0; i < count && at != std::string::npos; ++i) {
-        at = text.find('\n', at);
-        if (at != std::string::npos) ++at;
-    }
-    std::string part = text.substr(0, at);
-    while (!part.empty() && part.back() == '\n') part.pop_back();
-    return part;
-}
-
-// The compiler as the key of a cached binary: its real path and the time it
-// was installed, so that an upgraded compiler does not reuse what the old one
-// built in a cache that outlives it.
-std::string compiler_identity(const std::string& compiler) {
-    std::error_code ec;
-    fs::path real = fs::canonical(compiler, ec);
-    if (ec) return compiler;
-    auto installed = fs::last_write_time(real, ec);
-    return real.string() + (ec ? "" : "@" + std::to_string(installed.time_since_epoch().count()));
-}
-
 // The flags as the key of a cached binary: a header given with -include
 // stands for its content, not its path, so that the same program compiled
 // from another work folder (its header in another place) is found again.
@@ -59,13 +38,6 @@ std::string flags_key(const std::vector<std::string>& flags) {
 
 // Stands for the source's path in a cached complaint.
 const std::string source_placeholder = "\x01source\x01";
-
-std::string replace_all(std::string text, const std::string& from, const std::string& to) {
-    if (from.empty()) return text;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 // What runs the compiler: the huge-page preload the build made
 // (tools/compiler_huge_pages.cpp, in the lib folder beside this program's
@@ -90,6 +62,14 @@ std::string complaint_header(const compile_job& job) {
 }
 
 } // namespace
+
+std::string compiler_identity(const std::string& compiler) {
+    std::error_code ec;
+    fs::path real = fs::canonical(compiler, ec);
+    if (ec) return compiler;
+    auto installed = fs::last_write_time(real, ec);
+    return real.string() + (ec ? "" : "@" + std::to_string(installed.time_since_epoch().count()));
+}
 
 std::string flags_text(const std::vector<std::string>& flags) {
     std::string text;

@@ -23,6 +23,11 @@ struct compile_job {
 
 std::string flags_text(const std::vector<std::string>& flags);
 
+// A compiler (or interpreter) as the key of what it built: its real path and
+// the time it was installed, so that an upgraded one does not reuse what the
+// old one built in a cache that outlives it.
+std::string compiler_identity(const std::string& compiler);
+
 // Many programs that differ only after their #include lines (a solver's
 // source mutants) compile faster through one precompiled header of those
 // lines: about 40% of a compile is parsing the standard headers.

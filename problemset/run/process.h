@@ -7,8 +7,10 @@
 //
 // Folder run/: running programs. Processes and interactive pairs under limits
 // (process.h), compiling single files and the compile cache (compile.h),
-// workers over the usable cores (parallel.h), the progress line
-// (progress.h). It calls model/ (files) and the judge's keeper, nothing else.
+// the languages table and building a program in any of its languages
+// (languages.h), workers over the usable cores (parallel.h), the progress
+// line (progress.h). It calls model/ (files, text helpers, input errors) and
+// the judge's keeper, nothing else.
 #pragma once
 
 #include <cstdint>
