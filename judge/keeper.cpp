@@ -172,6 +172,13 @@ void discard(kept_process& k) {
     k.program = -1;
 }
 
+// Ours now; "" when it cannot be named (it was removed), which leaves the
+// keeper's.
+std::string current_directory() {
+    char buffer[PATH_MAX];
+    return ::getcwd(buffer, sizeof buffer) ? buffer : "";
+}
+
 // The request of a run for a run_keeper; false when it is too large for one.
 bool encode_request(const program_plan& plan, std::string& out) {
     wire_request header;
@@ -205,6 +212,10 @@ bool encode_request(const program_plan& plan, std::string& out) {
         strings += '\0';
         ++header.envc;
     }
+    std::string directory = plan.directory.empty() ? current_directory() : plan.directory;
+    if (directory.find('\0') != std::string::npos) return false;
+    strings += directory;
+    strings += '\0';
     out.assign(reinterpret_cast<const char*>(&header), sizeof header);
     out += strings;
     return out.size() <= max_request;
@@ -296,6 +307,11 @@ bool start_kept(const program_plan& plan, kept_process& p, std::string& reason) 
     record answer;
     if (!start_served(plan, p, answer, reason)) {
         reason = "cannot start " + name + ": " + reason;
+        return false;
+    }
+    if (answer.kind != record_started && answer.value < 0) {
+        const std::string folder = plan.directory.empty() ? "our working folder" : plan.directory;
+        reason = "cannot start " + name + " in " + folder + ": " + std::strerror(-answer.value);
         return false;
     }
     if (answer.kind != record_started) {

@@ -35,6 +35,10 @@ struct program_plan {
     int in = -1, out = -1, err = -1; // become the program's 0, 1, 2; err -1: it gets our 2
     std::optional<rlimit> address_space, cpu, file_size, core_file;
     int core = -1;                   // the CPU it is pinned to; -1: any
+    // Its working folder; "": ours at the time of asking, as a program
+    // started directly would have (a keeper keeps the folder it was started
+    // in, which need not be ours any more).
+    std::string directory;
 };
 
 struct kept_process {

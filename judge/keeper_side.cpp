@@ -177,6 +177,7 @@ void watch(pid_t pid, int control) {
 struct exec_plan {
     wire::wire_request request; // its header: whether to search PATH, the limits, the cores
     char* const* argv = nullptr;
+    const char* directory = ""; // "": the keeper's
     int in = -1, out = -1, err = -1; // err -1: descriptor 2 stays as it is
 };
 
@@ -210,6 +211,12 @@ void put_descriptor(int fd, int target) {
     put_descriptor(plan.in, 0);
     put_descriptor(plan.out, 1);
     if (plan.err >= 0) put_descriptor(plan.err, 2);
+    if (plan.directory[0] != '\0' && ::chdir(plan.directory) != 0) {
+        int code = -errno; // told apart from a failed exec by its sign
+        ssize_t ignored = ::write(exec_report, &code, sizeof code);
+        (void)ignored;
+        ::_exit(127);
+    }
     if (asked.search_path) ::execvp(plan.argv[0], plan.argv);
     else ::execv(plan.argv[0], plan.argv);
     int code = errno;
@@ -262,8 +269,9 @@ record run_one(const exec_plan& plan, int control) {
     // vfork: the program borrows our memory until its exec instead of getting
     // a copy of it, which on a busy machine costs several milliseconds per
     // run. We are suspended until then; become_program only makes system
-    // calls (the descriptor table, the signal handlers and the limits it
-    // changes are the program's own) and writes nothing of ours.
+    // calls (the descriptor table, the signal handlers, the limits and the
+    // working folder it changes are the program's own) and writes nothing of
+    // ours.
     pid_t pid = ::vfork();
     if (pid == 0) {
         ::close(exec_pipe[0]);
@@ -356,10 +364,12 @@ record run_one(const exec_plan& plan, int control) {
             argv.push_back(buffer + at);
             at = static_cast<size_t>(end - buffer) + 1;
         }
-        if (header.magic != request_magic || header.argc == 0 || argv.size() != size_t{header.argc} + header.envc) {
+        if (header.magic != request_magic || header.argc == 0 || argv.size() != size_t{header.argc} + header.envc + 1) {
             refuse(EINVAL);
             continue;
         }
+        const char* directory = argv.back();
+        argv.pop_back();
         // The asking process's environment, for the program (and for the
         // PATH its name is looked up in): we keep no other.
         environment.assign(argv.begin() + header.argc, argv.end());
@@ -370,6 +380,7 @@ record run_one(const exec_plan& plan, int control) {
         exec_plan plan;
         plan.request = header;
         plan.argv = argv.data();
+        plan.directory = directory;
         plan.in = fds[0];
         plan.out = fds[1];
         plan.err = fds[2];

@@ -16,16 +16,19 @@ enum record_kind : int { record_started = 1, record_failed = 2, record_ended = 3
 
 struct record {
     int kind = 0;
-    int value = 0;  // errno when failed, the raw wait status when ended
+    // When failed: the errno of the exec, or minus the errno of entering the
+    // working folder; when ended: the raw wait status.
+    int value = 0;
     pid_t pid = -1; // the program, when started
     rusage usage{};
 };
 
 // A run's request as it travels to a run_keeper: this header, then argc
-// argument strings and envc environment strings (each ending in NUL), and
-// the program's descriptors 0 to 2 passed along with it. The environment is
-// the asking process's at the time of asking, as a program started
-// directly would get it.
+// argument strings, envc environment strings and the working folder (each
+// ending in NUL; an empty folder: the keeper's own), and the program's
+// descriptors 0 to 2 passed along with it. The environment is the asking
+// process's at the time of asking, as a program started directly would get
+// it.
 inline constexpr uint32_t request_magic = 0x6b707232;
 inline constexpr size_t max_request = 128 * 1024; // within a socket's default send buffer
 

@@ -52,6 +52,7 @@ judge::program_plan make_plan(const std::vector<std::string>& argv, const run_li
     plan.file_size = rlimit{limits.output_bytes, limits.output_bytes};
     plan.core_file = rlimit{0, 0}; // a crashing submission leaves no core file
     plan.core = limits.core;
+    plan.directory = limits.directory;
     return plan;
 }
 

@@ -31,6 +31,9 @@ struct run_limits {
     // once neither has run, nor waited to run, for this long while both
     // live: each is asleep, in an interactive pair waiting for the other.
     double idle_seconds = 0;
+    // The program's working folder (a submission's holds its files and what
+    // they were built into); "": ours.
+    std::string directory;
 };
 
 // How one program ended.

@@ -4,7 +4,8 @@
 // of how it ended; a word to end a run that comes after its end does not
 // end the next run the same keeper keeps; and the program gets what a
 // program started directly would (the environment of the time, the cores
-// of the thread asking unless its plan names one).
+// of the thread asking unless its plan names one, the working folder its
+// plan names or else ours).
 #include "child_process.h"
 #include "keeper.h"
 
@@ -111,7 +112,7 @@ struct kept_output {
     judge::kept_end end;
 };
 
-kept_output run_kept(const std::string& line, bool late, int core = -1) {
+kept_output run_kept(const std::string& line, bool late, int core = -1, const std::string& directory = "") {
     kept_output result;
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) {
@@ -124,6 +125,7 @@ kept_output run_kept(const std::string& line, bool late, int core = -1) {
     plan.in = null;
     plan.out = out[1];
     plan.core = core;
+    plan.directory = directory;
     judge::kept_process p;
     std::string reason;
     bool started = judge::start_kept(plan, p, reason);
@@ -165,6 +167,33 @@ TEST(Keeper, AProgramGetsTheEnvironmentOfTheTimeItIsAskedFor) {
     EXPECT_EQ(run_kept("echo $KEEPER_TEST_WORD", false).out, "second\n");
     ::unsetenv("KEEPER_TEST_WORD");
     EXPECT_EQ(run_kept("echo \"[$KEEPER_TEST_WORD]\"", false).out, "[]\n");
+}
+
+TEST(Keeper, AProgramRunsInItsWorkingFolderOrInOursAtTheTimeOfAsking) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("keeper-folder-" + std::to_string(::getpid()));
+    fs::create_directories(base / "given");
+    fs::create_directories(base / "ours");
+    const fs::path given = fs::canonical(base / "given"), ours = fs::canonical(base / "ours");
+    const fs::path before = fs::current_path();
+    EXPECT_EQ(run_kept("pwd -P", false, -1, given.string()).out, given.string() + "\n");
+    // The keeper serving this run was started (by the run above) in the
+    // folder we were in then.
+    fs::current_path(ours);
+    std::string unnamed = run_kept("pwd -P", false).out;
+    fs::current_path(before);
+    EXPECT_EQ(unnamed, ours.string() + "\n");
+
+    judge::program_plan plan;
+    plan.argv = {"/bin/true"};
+    plan.directory = (base / "missing").string();
+    plan.in = plan.out = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    judge::kept_process p;
+    std::string reason;
+    EXPECT_FALSE(judge::start_kept(plan, p, reason));
+    ::close(plan.in);
+    EXPECT_NE(reason.find(plan.directory + ": No such file or directory"), std::string::npos) << reason;
+    fs::remove_all(base);
 }
 
 TEST(Keeper, AProgramRunsOnItsCoreOrWhereTheThreadAskingMay) {
