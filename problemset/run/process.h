@@ -26,7 +26,6 @@ struct run_limits {
     double wall_seconds = 30;             // the whole process group is killed at it
     uint64_t output_bytes = 64ull << 20;  // RLIMIT_FSIZE
     int core = -1;                        // pin to this CPU when >= 0
-    std::string directory;                // the working folder; "" keeps ours
     // Pairs only (run_pair, the submission's limits): > 0 ends both programs
     // once neither has run, nor waited to run, for this long while both
     // live: each is asleep, in an interactive pair waiting for the other.
