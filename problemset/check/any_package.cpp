@@ -91,7 +91,8 @@ std::string language_name(const language_table& languages, const std::string& co
 // Every program of the package built on the context's workers, each once:
 // the builds are kept under the work folder by their sources.
 std::vector<build_task> build_programs(check_context& context, const package_model& model,
-                                       const language_table& languages, problem_record& record) {
+                                       const language_table& languages, const std::string& builds,
+                                       problem_record& record) {
     std::vector<build_task> tasks;
     const std::string include = model.folder + "/include/";
     for (const auto& validator : model.input_validators) {
@@ -125,7 +126,6 @@ std::vector<build_task> build_programs(check_context& context, const package_mod
         t.request.shown = t.program->shown;
         t.request.compile_seconds = model.compilation_seconds;
     }
-    const std::string builds = context.options.work_dir + "/builds";
     fs::create_directories(builds);
     progress_phase(context.line, model.slug, "building", tasks.size());
     parallel_for(tasks.size(), context.options.jobs, [&](size_t i, int) {
@@ -224,6 +224,33 @@ void place_programs(const std::vector<build_task>& tasks, const package_model& m
         }
     }
     (void)languages;
+}
+
+// A submission's files, by name: its one file, or every file of its folder.
+std::vector<std::string> file_names(const package_program& program) {
+    if (!program.folder) return {fs::path(program.path).filename().string()};
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(program.path, ec))
+        if (entry.is_regular_file()) names.push_back(fs::relative(entry.path(), program.path, ec).string());
+    return names;
+}
+
+// A submission in no language of the table (or naming one it does not
+// have) cannot be judged at all: the package is refused before anything
+// is built.
+void refuse_unknown_languages(const package_model& model, const language_table& languages, problem_record& record) {
+    for (const auto& sub : model.submissions) {
+        if (!sub.language.empty()) {
+            if (!languages.find(sub.language))
+                record.refusals.push_back(sub.program.shown + ": submissions.yaml names the language " + sub.language +
+                                          ", which " + languages.path + " does not have");
+            continue;
+        }
+        std::string why;
+        if (detect_language(languages, file_names(sub.program), why).empty())
+            record.refusals.push_back(sub.program.shown + ": " + why);
+    }
 }
 
 // A submission's code size (its own files, before any include file), in bytes.
@@ -369,15 +396,18 @@ package_check check_any_package(check_context& context, const std::string& folde
     record.name = model.name;
     copy_findings(model, record);
     if (model.refused()) return result;
+    refuse_unknown_languages(model, languages, record);
+    if (!record.refusals.empty()) return result;
 
     problem_spec& spec = result.spec;
     spec = spec_of(model);
     copy_problem_facts(spec, record);
+    const std::string builds = compile_cache(context.options.work_dir) + "/programs";
     context.options.work_dir = (fs::path(context.options.work_dir) / "package-check" / record.slug).string();
     context.options.bin_dir = context.options.work_dir + "/bin";
 
     auto start = std::chrono::steady_clock::now();
-    std::vector<build_task> tasks = build_programs(context, model, languages, record);
+    std::vector<build_task> tasks = build_programs(context, model, languages, builds, record);
     std::vector<int> run_index;
     place_programs(tasks, model, languages, spec, record, run_index);
     check_submission_limits(model, tasks, record);
