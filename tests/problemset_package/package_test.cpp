@@ -228,9 +228,9 @@ TEST(Package, RulesApplyEachOnItsOwnAndTestGroupsOnTheirCases) {
     expectation tle_folder{{AC, TLE}, {TLE}, "", ""};
     expectation small_ac{{AC}, {}, "", ""};
     expectation large_wa{{WA}, {}, "", ""};
-    apply_rules(sub, {{"folder time_limit_exceeded", tle_folder, ""}, {"group", small_ac, "secret/*-small"}}, {"", "", ""});
+    apply_rules(sub, {{"folder time_limit_exceeded", tle_folder, "", ""}, {"group", small_ac, "secret/*-small", ""}}, {"", "", ""});
     EXPECT_TRUE(sub.held) << sub.failure;
-    apply_rules(sub, {{"folder time_limit_exceeded", tle_folder, ""}, {"group", large_wa, "secret/*-large"}}, {"", "", ""});
+    apply_rules(sub, {{"folder time_limit_exceeded", tle_folder, "", ""}, {"group", large_wa, "secret/*-large", ""}}, {"", "", ""});
     EXPECT_FALSE(sub.held);
     EXPECT_EQ(sub.failure, "group: permitted [WA]: TLE on secret/02-large");
 }
