@@ -94,6 +94,13 @@ package_program package_program_at(const std::filesystem::directory_entry& entry
 // equal, or equal once either drops its extension.
 bool validator_name_matches(const std::string& key, const std::string& name);
 
+// problem.yaml's keys: "unknown key KEY", saying so when the key is one of
+// the format's older versions.
+std::string unknown_key(const std::string& key);
+
+// problem.yaml's limits map, into the model.
+void read_problem_limits(const YAML::Node& limits, const yaml_findings& out, package_model& model);
+
 // The package's parts, each adding its findings to the model.
 void read_package_data(package_model& model);
 void read_package_programs(package_model& model);
