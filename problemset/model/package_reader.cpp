@@ -152,14 +152,22 @@ package_model read_package(const std::string& folder) {
     }
     if (!valid_package_name(model.slug))
         add_finding(model, finding_level::warning, model.slug, "a package folder's name is only a-z and 0-9");
-    read_problem_yaml((root / "problem.yaml").string(), "problem.yaml", model);
-    if (model.refused()) return model;
-    read_top_level(model);
-    read_statements(model);
-    read_package_data(model);
-    read_package_programs(model);
-    read_package_submission_rules(model);
-    check_validator_arg_names(model);
+    // The parts check each node's kind before they look into it; a fault
+    // of the package that slips past them is still a finding, never a throw.
+    try {
+        read_problem_yaml((root / "problem.yaml").string(), "problem.yaml", model);
+        if (model.refused()) return model;
+        read_top_level(model);
+        read_statements(model);
+        read_package_data(model);
+        read_package_programs(model);
+        read_package_submission_rules(model);
+        check_validator_arg_names(model);
+    } catch (const YAML::Exception& e) {
+        add_finding(model, finding_level::refusal, folder, "could not be read: " + e.msg);
+    } catch (const fs::filesystem_error& e) {
+        add_finding(model, finding_level::refusal, folder, std::string("could not be read: ") + e.what());
+    }
     return model;
 }
 

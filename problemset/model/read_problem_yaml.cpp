@@ -209,8 +209,9 @@ struct problem_reader {
         if (model.license != "unknown" && model.license != "public domain" && !rights_owner && !authors && !source)
             out.error(root["license"], "license " + model.license +
                                            " needs a rights owner: rights_owner, else credits.authors, else source");
-        if (root["limits"] && root["limits"]["validation_passes"] && !model.multi_pass)
-            out.warn(root["limits"]["validation_passes"], "limits.validation_passes means something only to a multi-pass problem");
+        if (model.key_lines.count("limits.validation_passes") && !model.multi_pass)
+            out.findings.push_back({finding_level::warning, out.shown + ":" + std::to_string(model.key_lines["limits.validation_passes"]),
+                                    "limits.validation_passes means something only to a multi-pass problem"});
     }
 };
 
@@ -231,7 +232,11 @@ void read_problem_yaml(const std::string& path, const std::string& shown, packag
         return out.refuse(version, said == "legacy" ? "legacy package: problem_format_version legacy (read by its own rules)"
                                                     : "problem_format_version must be 2025-09, not " + said);
     }
-    problem_reader{out, model}.read_root(root);
+    try {
+        problem_reader{out, model}.read_root(root);
+    } catch (const YAML::Exception& e) {
+        out.findings.push_back({finding_level::refusal, out.shown + ":" + std::to_string(e.mark.line + 1), e.msg});
+    }
 }
 
 } // namespace problemset

@@ -105,6 +105,35 @@ TEST(PackageData, AnOutputValidatorFolderOfOneFolderIsThatProgram) {
     EXPECT_EQ(model.output_validator->shown, "output_validator/checker");
 }
 
+// What the format allows draws nothing: the fault table's rules are not
+// merely strict.
+TEST(PackageData, CasesThatKeepTheRulesDrawNothing) {
+    const std::string multi_pass_yaml = std::string(minimal_problem_yaml) + "type: [interactive, multi-pass]\n";
+    const file_list multi_pass = with(minimal_package(), {{"problem.yaml", multi_pass_yaml}, {"output_validator/i.py", "exit(42)\n"}});
+    const file_list sample = with(minimal_package(), {{"data/sample/s.in", "1 1\n"}, {"data/sample/s.ans", "2\n"}});
+    struct clean_case {
+        const char* what;
+        file_list files;
+    };
+    const clean_case cases[] = {
+        {"a log of two passes",
+         with(multi_pass, {{"data/sample/s.in", "5\n"}, {"data/sample/s.ans", ""}, {"data/sample/s.interaction", "<5\n>3\n---\n<2\n>ok\n"},
+                           {"data/sample/s.in.download", "5\n"}, {"data/sample/s.ans.download", ""}})},
+        {"an example output", with(sample, {{"data/sample/s.out", "2.0\n"}})},
+        {"an answer shown and downloaded otherwise",
+         with(sample, {{"data/sample/s.ans.statement", "two\n"}, {"data/sample/s.ans.download", "2\n"}})},
+        {"an input shown and downloaded otherwise",
+         with(sample, {{"data/sample/s.in.statement", "one one\n"}, {"data/sample/s.in.download", "1 1\n"}})},
+        {"one illustration and input files", with(sample, {{"data/sample/s.png", "x"}, {"data/sample/s.files/a.txt", "x\n"}})},
+        {"cases in plain folders of data/secret", with(minimal_package(), {{"data/secret/more/2.in", "1\n"}, {"data/secret/more/2.ans", "1\n"}})},
+        {"an invalid input alone", with(minimal_package(), {{"data/invalid_input/x.in", "-\n"}})},
+    };
+    for (const auto& c : cases) {
+        package_folder folder(c.files);
+        EXPECT_EQ(findings_text(folder.read()), "") << c.what;
+    }
+}
+
 TEST(PackageData, NamesThatCountAsAbsentAreIgnored) {
     package_folder folder(with(minimal_package(), {{"submissions/accepted/.gitkeep", ""},
                                                    {"data/secret/.gitkeep", ""},

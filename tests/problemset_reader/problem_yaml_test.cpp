@@ -145,6 +145,13 @@ TEST(ProblemYaml, RefusesWhatItCannotTake) {
          "problem.yaml:4", "allow_file_writing must be true or false"},
         {"limits that are a list", with_problem_yaml(base + "limits: [1]\n"), finding_level::refusal, "problem.yaml:4",
          "limits must be a map"},
+        {"limits that are one value", with_problem_yaml(base + "limits: 5\n"), finding_level::refusal, "problem.yaml:4",
+         "limits must be a map"},
+        {"a type that is a map", with_problem_yaml(base + "type: {pass-fail: true}\n"), finding_level::refusal, "problem.yaml:4",
+         "type must be a type or a list of types"},
+        {"credits that are a list", with_problem_yaml(base + "credits: [Ada]\n"), finding_level::refusal, "problem.yaml:4",
+         "credits must be a person or a map of roles"},
+        {"a problem.yaml that is a list", with_problem_yaml("- a\n"), finding_level::refusal, "problem.yaml", "must be a map of keys"},
         {"no problem.yaml", without(minimal_package(), "problem.yaml"), finding_level::refusal, "problem.yaml", "no such file"},
     };
     expect_each_found(refusals);
