@@ -1,5 +1,5 @@
 // Any package of the 2025-09 version, read whole and run not at all: its
-// top level, its statements, then each part (problem.yaml, data/, the
+// top level, its statements, then each of its pieces (problem.yaml, data/, the
 // programs, submissions/) in a file of its own, and the globs of
 // submissions.yaml.
 #include "model/package_reader_parts.h"
@@ -34,7 +34,7 @@ void read_top_level(package_model& model) {
         if (auto now = renamed.find(name); now != renamed.end())
             add_finding(model, finding_level::error, name, "renamed " + now->second + " in the 2025-09 version: not read");
         else
-            add_finding(model, finding_level::warning, name, "not part of the format: ignored");
+            add_finding(model, finding_level::warning, name, "not in the format's layout: ignored");
     }
 }
 
@@ -152,7 +152,7 @@ package_model read_package(const std::string& folder) {
     }
     if (!valid_package_name(model.slug))
         add_finding(model, finding_level::warning, model.slug, "a package folder's name is only a-z and 0-9");
-    // The parts check each node's kind before they look into it; a fault
+    // The readers check each node's kind before they look into it; a fault
     // of the package that slips past them is still a finding, never a throw.
     try {
         read_problem_yaml((root / "problem.yaml").string(), "problem.yaml", model);

@@ -1,4 +1,4 @@
-// What the parts of the package reader share (problem.yaml, the test data,
+// What the readers of a package's pieces share (problem.yaml, the test data,
 // the programs, submissions.yaml): findings tied to a YAML node's line, the
 // format's rule for names that count as absent, and the small value readers
 // every YAML file of a package needs. Internal to model/.
@@ -53,7 +53,7 @@ std::optional<std::vector<std::string>> text_list(const YAML::Node& node, const 
 std::optional<bool> yaml_bool(const YAML::Node& node);
 
 // A person of credits or authors: "Name", "Name <email>" or a map with name
-// (required), email, orcid, kattis; or a non-empty list of them when
+// (required) and the person's other keys; or a non-empty list of them when
 // LIST_ALLOWED.
 void read_persons(const YAML::Node& node, const std::string& key, bool list_allowed, const yaml_findings& out,
                   finding_level level);
@@ -101,7 +101,7 @@ std::string unknown_key(const std::string& key);
 // problem.yaml's limits map, into the model.
 void read_problem_limits(const YAML::Node& limits, const yaml_findings& out, package_model& model);
 
-// The package's parts, each adding its findings to the model.
+// The package's pieces, each adding its findings to the model.
 void read_package_data(package_model& model);
 void read_package_programs(package_model& model);
 

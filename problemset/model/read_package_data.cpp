@@ -166,7 +166,7 @@ struct data_reader {
     }
 
     // Each line of an interaction log is one message: '<' from the judge,
-    // '>' from the submission; "---" parts the passes of a multi-pass case.
+    // '>' from the submission; "---" stands between the passes of a multi-pass case.
     void check_interaction(const package_case& c) {
         const std::string shown = "data/" + c.name + ".interaction";
         std::ifstream in(c.base + ".interaction", std::ios::binary);
@@ -177,7 +177,7 @@ struct data_reader {
             if (line == "---" && model.multi_pass) continue;
             finding_at(finding_level::error, shown + ":" + std::to_string(number),
                        model.multi_pass ? "a line starts with < or >, or is --- between passes"
-                                        : "a line starts with < or > (--- parts passes of multi-pass problems only)");
+                                        : "a line starts with < or > (--- stands between passes of multi-pass problems only)");
             return;
         }
     }

@@ -66,7 +66,7 @@ struct rules_reader {
         return list;
     }
 
-    // False for a key that states no part of a rule.
+    // False for a key that states nothing of a rule.
     bool read_rule_key(const yaml_entry& e, const std::string& context, stated_rule& r) {
         const std::string full = context + "." + e.key;
         if (e.key == "permitted") {

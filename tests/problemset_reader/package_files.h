@@ -82,7 +82,7 @@ inline std::string findings_text(const package_model& model) {
     return text;
 }
 
-// Whether a finding of LEVEL has WHERE (exactly) and WHAT (a part of it).
+// Whether a finding of LEVEL has WHERE (exactly) and WHAT (anywhere in its text).
 inline bool has_finding(const package_model& model, finding_level level, const std::string& where, const std::string& what) {
     for (const auto& f : model.findings)
         if (f.level == level && f.where == where && f.what.find(what) != std::string::npos) return true;
