@@ -38,6 +38,24 @@ void read_top_level(package_model& model) {
     }
 }
 
+// attachments/ holds files for solvers; its only folder is templates/, of
+// one folder per language code (or default).
+void read_attachments(package_model& model) {
+    const fs::path dir = fs::path(model.folder) / "attachments";
+    for (const auto& entry : present_entries(dir, "attachments", nullptr, model.findings)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_directory()) continue;
+        if (name != "templates") {
+            add_finding(model, finding_level::error, "attachments/" + name, "attachments/ holds files, and no folder but templates/");
+            continue;
+        }
+        for (const auto& lang : present_entries(entry.path(), "attachments/templates", nullptr, model.findings))
+            if (!lang.is_directory())
+                add_finding(model, finding_level::error, "attachments/templates/" + lang.path().filename().string(),
+                            "templates/ holds one folder per language code (or default)");
+    }
+}
+
 void read_statements(package_model& model) {
     static const std::regex statement_name(R"(problem\.([a-z]{2,3}(-[A-Z]{2})?)\.(tex|md|pdf))");
     const fs::path dir = fs::path(model.folder) / "statement";
@@ -159,6 +177,7 @@ package_model read_package(const std::string& folder) {
         if (model.refused()) return model;
         read_top_level(model);
         read_statements(model);
+        read_attachments(model);
         read_package_data(model);
         read_package_programs(model);
         read_package_submission_rules(model);

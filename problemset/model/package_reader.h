@@ -126,6 +126,8 @@ struct package_model {
 
     std::vector<package_program> input_validators; // programs, and .ctd / .viva files, by name
     std::optional<package_program> output_validator; // none: the default validator
+    // Their failures never judge anything: a picture is missing, no more.
+    std::optional<package_program> input_visualizer, output_visualizer;
     // include/<default or code>/ folders present, by name ("default", "cpp").
     std::vector<std::string> include_folders;
 

@@ -1,6 +1,6 @@
 // The programs of any package besides its submissions: the input
-// validators, the output validator, and the include/ folders copied into
-// every submission.
+// validators, the output validator, the visualizers, and the include/
+// folders copied into every submission.
 #include "model/package_reader_parts.h"
 
 #include <algorithm>
@@ -35,23 +35,19 @@ void read_input_validators(package_model& model) {
     if (model.input_validators.empty()) add_finding(model, finding_level::error, "input_validators", "holds no program");
 }
 
-// output_validator/ is one program: the folder itself, unless all it holds
-// is one folder, which is then the program (a layout some packages use).
-void read_output_validator(package_model& model) {
-    const fs::path dir = fs::path(model.folder) / "output_validator";
-    if (is_dir(dir)) {
-        const auto entries = present_entries(dir, "output_validator", nullptr, model.findings);
-        if (entries.empty()) {
-            add_finding(model, finding_level::error, "output_validator", "holds no program");
-        } else if (entries.size() == 1 && entries[0].is_directory()) {
-            model.output_validator = package_program_at(entries[0], "output_validator");
-        } else {
-            model.output_validator = package_program{"output_validator", dir.string(), "output_validator", true, ""};
-        }
+// output_validator/, input_visualizer/ and output_visualizer/ are one program
+// each: the folder itself, unless all it holds is one folder, which is then
+// the program (a layout some packages use).
+std::optional<package_program> read_single_program(package_model& model, const std::string& folder) {
+    const fs::path dir = fs::path(model.folder) / folder;
+    if (!is_dir(dir)) return std::nullopt;
+    const auto entries = present_entries(dir, folder, nullptr, model.findings);
+    if (entries.empty()) {
+        add_finding(model, finding_level::error, folder, "holds no program");
+        return std::nullopt;
     }
-    if (!model.output_validator && (model.interactive || model.multi_pass))
-        add_finding(model, finding_level::error, "output_validator",
-            "missing: an interactive or multi-pass problem needs its own output validator");
+    if (entries.size() == 1 && entries[0].is_directory()) return package_program_at(entries[0], folder);
+    return package_program{folder, dir.string(), folder, true, ""};
 }
 
 void read_include(package_model& model) {
@@ -84,7 +80,12 @@ package_program package_program_at(const fs::directory_entry& entry, const std::
 
 void read_package_programs(package_model& model) {
     read_input_validators(model);
-    read_output_validator(model);
+    model.output_validator = read_single_program(model, "output_validator");
+    if (!model.output_validator && (model.interactive || model.multi_pass))
+        add_finding(model, finding_level::error, "output_validator",
+                    "missing: an interactive or multi-pass problem needs its own output validator");
+    model.input_visualizer = read_single_program(model, "input_visualizer");
+    model.output_visualizer = read_single_program(model, "output_visualizer");
     read_include(model);
     const fs::path root(model.folder);
     if (is_dir(root / "static_validator"))

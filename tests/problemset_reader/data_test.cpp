@@ -33,6 +33,9 @@ file_list full_package() {
         {"output_validator/helper.py", "\n"},
         {"include/default/lib.py", "\n"},
         {"include/python3/extra.py", "\n"},
+        {"input_visualizer/draw/draw.py", "\n"},
+        {"attachments/notes.txt", "\n"},
+        {"attachments/templates/python3/a.py", "\n"},
         {"submissions/wrong_answer/w.py", "print(0)\n"}});
 }
 
@@ -92,6 +95,9 @@ TEST(PackageData, AFullPackageIsReadCompletely) {
     EXPECT_TRUE(model.output_validator->folder);
     EXPECT_EQ(model.output_validator->path, (folder.root / "output_validator").string());
     EXPECT_EQ(model.include_folders, (std::vector<std::string>{"default", "python3"}));
+    ASSERT_TRUE(model.input_visualizer.has_value());
+    EXPECT_EQ(model.input_visualizer->shown, "input_visualizer/draw");
+    EXPECT_FALSE(model.output_visualizer.has_value());
     EXPECT_EQ(model.statements.at("en"), "statement/problem.en.md");
 }
 
@@ -240,6 +246,11 @@ TEST(PackageData, EachFaultOfTheLayoutIsFound) {
         {"two input validators of one name", with(base, {{"input_validators/v.cpp", "int main() { return 42; }\n"}}), error,
          "input_validators/v.py", "a second input validator named v"},
         {"a static validator", with(base, {{"static_validator/s.py", "x\n"}}), error, "static_validator", "only a scoring problem"},
+        {"an empty visualizer folder", with(base, {{"output_visualizer/", ""}}), error, "output_visualizer", "holds no program"},
+        {"a folder of attachments", with(base, {{"attachments/extra/a.txt", "x\n"}}), error, "attachments/extra",
+         "no folder but templates/"},
+        {"a template outside a language's folder", with(base, {{"attachments/templates/a.py", "x\n"}}), error,
+         "attachments/templates/a.py", "one folder per language code"},
         {"a file the data does not know", with(base, {{"data/secret/1.txt", "x\n"}}), warning, "data/secret/1.txt",
          "not a file of the format's test data"},
     });
