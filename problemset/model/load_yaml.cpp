@@ -1,10 +1,11 @@
-// problem.yaml and submissions.yaml, read strictly: unknown keys, wrong types
-// and missing required keys are errors naming the file and the line.
+// Our problem folders' problem.yaml, submissions.yaml and test settings, read
+// strictly: unknown keys, wrong types and missing required keys are errors
+// naming the file and the line. problem.yaml goes through the package
+// reader, the one reader of it, with this tool's own limits on top.
+#include "model/package_reader.h"
 #include "model/problem_spec.h"
 #include "model/text_lines.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -21,24 +22,6 @@ std::string scalar(const YAML::Node& node, const std::string& shown, const std::
     return node.Scalar();
 }
 
-double positive_number(const YAML::Node& node, const std::string& shown, const std::string& key) {
-    std::string text = scalar(node, shown, key);
-    char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value) || value <= 0)
-        fail(shown, line_of(node), key + " must be a positive number, not '" + text + "'");
-    return value;
-}
-
-uint64_t positive_integer(const YAML::Node& node, const std::string& shown, const std::string& key) {
-    std::string text = scalar(node, shown, key);
-    bool digits = !text.empty() && text.size() <= 12;
-    for (char c : text) digits = digits && c >= '0' && c <= '9';
-    if (!digits || std::strtoull(text.c_str(), nullptr, 10) == 0)
-        fail(shown, line_of(node), key + " must be a positive integer, not '" + text + "'");
-    return std::strtoull(text.c_str(), nullptr, 10);
-}
-
 void require_map(const YAML::Node& node, const std::string& shown, const std::string& what) {
     if (!node.IsMap()) fail(shown, line_of(node), what + " must be a mapping");
 }
@@ -50,46 +33,6 @@ YAML::Node load_yaml_file(const std::string& path, const std::string& shown) {
         throw input_error{shown + ": cannot be read"};
     } catch (const YAML::Exception& e) {
         fail(shown, e.mark.line + 1, e.msg);
-    }
-}
-
-void read_limits(const YAML::Node& limits, const std::string& shown, problem_spec& spec) {
-    require_map(limits, shown, "limits");
-    for (const auto& entry : limits) {
-        std::string key = scalar(entry.first, shown, "a key");
-        const YAML::Node& value = entry.second;
-        if (key == "memory") {
-            spec.memory_mib = positive_integer(value, shown, "limits.memory");
-        } else if (key == "time_resolution") {
-            spec.time_resolution = positive_number(value, shown, "limits.time_resolution");
-        } else if (key == "time_limit") {
-            spec.time_limit = positive_number(value, shown, "limits.time_limit");
-        } else if (key == "time_multipliers") {
-            require_map(value, shown, "limits.time_multipliers");
-            for (const auto& m : value) {
-                std::string name = scalar(m.first, shown, "a key");
-                if (name == "ac_to_time_limit") {
-                    spec.ac_to_time_limit = positive_number(m.second, shown, "ac_to_time_limit");
-                } else if (name == "time_limit_to_tle") {
-                    spec.time_limit_to_tle = positive_number(m.second, shown, "time_limit_to_tle");
-                } else {
-                    fail(shown, line_of(m.first), "unknown key limits.time_multipliers." + name);
-                }
-            }
-        } else {
-            fail(shown, line_of(entry.first), "unknown key limits." + key);
-        }
-    }
-}
-
-void read_credits(const YAML::Node& credits, const std::string& shown) {
-    if (credits.IsScalar()) return; // a single author
-    require_map(credits, shown, "credits");
-    static const std::set<std::string> known = {"authors", "contributors", "testers", "translators",
-                                                "packagers", "acknowledgements"};
-    for (const auto& entry : credits) {
-        std::string key = scalar(entry.first, shown, "a key");
-        if (!known.count(key)) fail(shown, line_of(entry.first), "unknown key credits." + key);
     }
 }
 
@@ -117,63 +60,42 @@ std::vector<verdict> verdict_list(const YAML::Node& node, const std::string& sho
 } // namespace
 
 void load_problem_yaml(const std::string& path, const std::string& shown, problem_spec& spec) {
-    YAML::Node root = load_yaml_file(path, shown);
-    if (!root.IsMap()) fail(shown, root.IsDefined() && !root.IsNull() ? line_of(root) : 1, "must be a mapping of keys");
-    static const std::set<std::string> licenses = {"unknown", "public domain", "cc0", "cc by", "cc by-sa",
-                                                   "educational", "permission"};
-    std::set<std::string> seen;
-    std::string license = "unknown";
-    try {
-        for (const auto& entry : root) {
-            std::string key = scalar(entry.first, shown, "a key");
-            const YAML::Node& value = entry.second;
-            if (!seen.insert(key).second) fail(shown, line_of(entry.first), "key " + key + " given twice");
-            if (key == "problem_format_version") {
-                if (scalar(value, shown, key) != "2025-09")
-                    fail(shown, line_of(value), "problem_format_version must be 2025-09, not " + value.Scalar());
-            } else if (key == "type") {
-                std::string type = scalar(value, shown, key);
-                if (type == "interactive") {
-                    spec.interactive = true;
-                } else if (type != "pass-fail") {
-                    fail(shown, line_of(value), "type must be interactive or pass-fail, not " + type);
-                }
-            } else if (key == "name") {
-                spec.name = scalar(value, shown, key);
-                if (spec.name.empty()) fail(shown, line_of(value), "name is empty");
-            } else if (key == "uuid") {
-                std::string uuid = scalar(value, shown, key);
-                bool ok = uuid.size() == 36;
-                for (size_t i = 0; ok && i < uuid.size(); ++i) {
-                    char c = uuid[i];
-                    ok = (i == 8 || i == 13 || i == 18 || i == 23) ? c == '-'
-                                                                   : (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-                }
-                if (!ok) fail(shown, line_of(value), "uuid is not a lower-case UUID: " + uuid);
-                spec.uuid = uuid;
-            } else if (key == "license") {
-                license = scalar(value, shown, key);
-                if (!licenses.count(license)) fail(shown, line_of(value), "unknown license " + license);
-            } else if (key == "rights_owner") {
-                scalar(value, shown, key);
-            } else if (key == "credits") {
-                read_credits(value, shown);
-            } else if (key == "source") {
-                if (!value.IsScalar() && !value.IsMap()) fail(shown, line_of(value), "source must be a value or a mapping");
-            } else if (key == "limits") {
-                read_limits(value, shown, spec);
-            } else {
-                fail(shown, line_of(entry.first), "unknown key " + key);
-            }
-        }
-    } catch (const YAML::Exception& e) {
-        fail(shown, e.mark.line + 1, e.msg);
+    package_model model;
+    read_problem_yaml(path, shown, model);
+    for (const finding& f : model.findings)
+        if (f.level != finding_level::warning) throw input_error{finding_text(f)};
+    auto line_of_key = [&](const std::string& key) {
+        auto found = model.key_lines.find(key);
+        return found == model.key_lines.end() ? 1 : found->second;
+    };
+    // Our problem folders, on top of the format: only what the check
+    // honours. A key it would read and then not act on (an output limit, a
+    // constant, a language list) would let a problem promise what no run
+    // keeps.
+    static const std::set<std::string> honoured = {
+        "problem_format_version", "type", "name", "uuid", "license", "rights_owner", "credits", "source", "limits",
+        "limits.memory", "limits.time_limit", "limits.time_resolution", "limits.time_multipliers",
+        "limits.time_multipliers.ac_to_time_limit", "limits.time_multipliers.time_limit_to_tle"};
+    for (const auto& [key, line] : model.key_lines)
+        if (!honoured.count(key) && key.rfind("credits.", 0) != 0)
+            fail(shown, line, "key " + key + " is one the check does not honour in a problem folder");
+    if (model.multi_pass) fail(shown, line_of_key("type"), "type must be interactive or pass-fail: the check runs no multi-pass problem");
+    if (model.names.size() != 1 || !model.names.count("en"))
+        fail(shown, line_of_key("name"), "name must be one English name (the statements are problem.en.tex)");
+    bool lower_uuid = model.uuid.size() == 36;
+    for (size_t i = 0; lower_uuid && i < model.uuid.size(); ++i) {
+        const char c = model.uuid[i];
+        lower_uuid = (i == 8 || i == 13 || i == 18 || i == 23) ? c == '-' : (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
     }
-    for (const char* key : {"problem_format_version", "name", "uuid"})
-        if (!seen.count(key)) fail(shown, 1, std::string("missing key ") + key);
-    if (license != "unknown" && license != "public domain" && !seen.count("rights_owner") && !seen.count("credits") &&
-        !seen.count("source"))
-        fail(shown, 1, "license " + license + " needs a rights owner (rights_owner, credits or source)");
+    if (!lower_uuid) fail(shown, line_of_key("uuid"), "uuid is not a lower-case UUID: " + model.uuid);
+    spec.name = model.name;
+    spec.uuid = model.uuid;
+    spec.interactive = model.interactive;
+    spec.memory_mib = model.memory_mib;
+    spec.ac_to_time_limit = model.ac_to_time_limit;
+    spec.time_limit_to_tle = model.time_limit_to_tle;
+    spec.time_resolution = model.time_resolution;
+    spec.time_limit = model.time_limit;
 }
 
 void load_case_yaml(const std::string& path, const std::string& shown) {

@@ -33,11 +33,8 @@ struct submission_rule {
     std::string time_limit_use{};
 };
 
-// Glob match of a submission path or test case name ('*' and '?' stop at '/').
 // TEXT as a YAML double-quoted scalar.
 std::string yaml_quoted(const std::string& text);
-
-bool glob_match(const std::string& pattern, const std::string& text);
 
 // The text of submissions/submissions.yaml for these submissions, keyed by
 // their paths in the package ("wrong_answer/x.cpp").
@@ -53,12 +50,15 @@ struct package_submission {
     expectation shown;       // what the report shows: the first submissions.yaml entry, else the folder's rule
 };
 
-// Reads submissions/ and submissions/submissions.yaml of a package folder;
-// every breach (a key matching nothing, an unknown key, a submission with no
-// rule) is added to breaches.
+// Reads submissions/ and submissions/submissions.yaml of a package folder
+// with the package reader's rules; every finding of it (a key matching
+// nothing, an unknown key, a submission with no rule), warnings included,
+// and every submission check --package cannot build (anything but one .cpp
+// file) is added to breaches.
 std::vector<package_submission> read_package_submissions(const std::string& folder, std::vector<std::string>& breaches);
 
-// Applies every rule to the submission's runs: held is true when all hold;
+// Applies every rule to the submission's runs (a rule with a case glob to
+// the cases it or a parent folder matches): held is true when all hold;
 // failure names the first rule that did not. judge_messages run parallel to
 // submission.runs.
 void apply_rules(submission_record& submission, const std::vector<submission_rule>& rules,

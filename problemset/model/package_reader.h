@@ -40,11 +40,17 @@ struct case_settings {
     std::map<std::string, std::vector<std::string>> input_validator_args_by_name;
     bool input_validator_args_by_validator = false;
     std::vector<std::string> output_validator_args;   // after the validator's three usual arguments
+    std::vector<std::string> input_visualizer_args;
+    std::vector<std::string> output_visualizer_args;
+    // Whether a solver sees the case after failing it: samples by default.
+    bool full_feedback = false;
     std::string description;
     std::string hint;
 
     // The arguments of the input validator whose program is NAME (its file
-    // name, with or without extension, or its folder's name).
+    // name, with or without extension, or its folder's name). A map key
+    // names a validator with or without its extension: verifiers differ on
+    // which, and a program's name is unique without it.
     std::vector<std::string> input_args_for(const std::string& validator_file_name) const;
 };
 
@@ -69,6 +75,9 @@ struct package_program {
     std::string path;        // absolute
     std::string shown;       // under the package: "input_validators/validate.py"
     bool folder = false;
+    // Input validators only: "ctd" (a checktestdata script) or "viva" (a
+    // viva script), which a tool of its own runs; "" for a program to build.
+    std::string script;
 };
 
 struct package_submission_entry {
@@ -77,14 +86,17 @@ struct package_submission_entry {
     std::string language;    // from submissions.yaml; "" to detect
     std::string entrypoint;  // from submissions.yaml; "" for the language's default
     std::vector<submission_rule> rules;   // its folder's default rule, then every matching entry
-    expectation shown;       // what the report shows
+    expectation shown;       // what the report shows: the folder's rule (as edited), else the first entry's
+    bool model_solution = false;
 };
 
 struct package_model {
     std::string folder;      // absolute
     std::string slug;        // the folder's name
     std::string name;        // name (in English when it has several)
+    std::map<std::string, std::string> names; // by language code; a plain string is English
     std::string uuid;
+    std::string license = "unknown";
     bool interactive = false;
     bool multi_pass = false;
     int validation_passes = 2;
@@ -103,9 +115,19 @@ struct package_model {
     uint64_t validation_output_mib = 8;
     std::vector<std::string> languages;   // empty: all
     bool allow_file_writing = false;
+    // constants: each name's value, as written (substituted by whoever
+    // builds the files that use them; not here).
+    std::map<std::string, std::string> constants;
+    // Where each key of problem.yaml stands ("limits.memory" -> 6), for
+    // checks on top of the format's that name the line.
+    std::map<std::string, int> key_lines;
+    // statement/problem.<lang>.<ext>, by language code.
+    std::map<std::string, std::string> statements;
 
     std::vector<package_program> input_validators; // programs, and .ctd / .viva files, by name
     std::optional<package_program> output_validator; // none: the default validator
+    // Their failures never judge anything: a picture is missing, no more.
+    std::optional<package_program> input_visualizer, output_visualizer;
     // include/<default or code>/ folders present, by name ("default", "cpp").
     std::vector<std::string> include_folders;
 
@@ -124,11 +146,22 @@ struct package_model {
 package_model read_package(const std::string& folder);
 
 // problem.yaml alone, into the model's facts; findings as read_package gives
-// them (an unknown key or a type this check cannot run is a refusal).
+// them (an unknown key or a type this check cannot run is a refusal). A
+// package of the legacy version (no problem_format_version, or `legacy`) is
+// refused here: its own reader takes it.
 void read_problem_yaml(const std::string& path, const std::string& shown, package_model& model);
+
+// submissions/ and submissions.yaml alone, into model.submissions (the
+// model's folder set). Findings go to model.findings.
+void read_package_submission_rules(package_model& model);
 
 // Glob match of the format's globs in submissions.yaml: '*' never crosses
 // '/', {a,b} offers alternatives; nothing else is special.
 bool format_glob_match(const std::string& pattern, const std::string& text);
+
+// Whether PATH or one of its parent folders matches PATTERN: how both kinds
+// of glob of submissions.yaml pick submissions ("accepted" takes
+// "accepted/a.py") and test cases ("secret/g1" takes "secret/g1/05").
+bool format_path_match(const std::string& pattern, const std::string& path);
 
 } // namespace problemset

@@ -1,6 +1,7 @@
 // Packages of the fixture problems (a batch one and an interactive one):
 // written from proven data, laid out as the format wants, accepted by their
 // own check; and each planted fault rejected with its reason.
+#include "model/package_reader.h"
 #include "package_scratch.h"
 
 #include <cmath>
@@ -62,6 +63,10 @@ TEST(Package, FixturePackagesAreLaidOutAsTheFormatWantsAndPassTheirOwnCheck) {
 
     for (const fs::path& package : {sum, talk}) {
         EXPECT_EQ(package_rule_breaches(package.string()), std::vector<std::string>{});
+        // The reader of any package takes ours with warnings at most (a
+        // limit in half seconds is one verifiers warn about).
+        for (const auto& f : read_package(package.string()).findings)
+            EXPECT_EQ(f.level, finding_level::warning) << package << ": " << finding_text(f);
         problem_record record = s.check(package);
         EXPECT_TRUE(record.passed) << package << "\n" << all_reasons(record);
         EXPECT_TRUE(record.time_limit.limit.has_value());
@@ -228,9 +233,9 @@ TEST(Package, RulesApplyEachOnItsOwnAndTestGroupsOnTheirCases) {
     expectation tle_folder{{AC, TLE}, {TLE}, "", ""};
     expectation small_ac{{AC}, {}, "", ""};
     expectation large_wa{{WA}, {}, "", ""};
-    apply_rules(sub, {{"folder time_limit_exceeded", tle_folder, ""}, {"group", small_ac, "secret/*-small"}}, {"", "", ""});
+    apply_rules(sub, {{"folder time_limit_exceeded", tle_folder, "", ""}, {"group", small_ac, "secret/*-small", ""}}, {"", "", ""});
     EXPECT_TRUE(sub.held) << sub.failure;
-    apply_rules(sub, {{"folder time_limit_exceeded", tle_folder, ""}, {"group", large_wa, "secret/*-large"}}, {"", "", ""});
+    apply_rules(sub, {{"folder time_limit_exceeded", tle_folder, "", ""}, {"group", large_wa, "secret/*-large", ""}}, {"", "", ""});
     EXPECT_FALSE(sub.held);
     EXPECT_EQ(sub.failure, "group: permitted [WA]: TLE on secret/02-large");
 }
