@@ -237,17 +237,15 @@ struct pass_verdict {
     std::string reason;
     bool judge_failed = false;
 };
-pass_verdict interactive_verdict(const process_end& sub, const process_end& val, double cap,
-                                 const run_limits& limits, const std::string& message) {
+pass_verdict interactive_verdict(const pair_end& pair, double cap, const run_limits& limits, const std::string& message) {
+    const process_end& sub = pair.submission;
+    const process_end& val = pair.validator;
     pass_verdict v;
-    // Ends seen together: a submission killed by a signal (a crash, not a
-    // write to a validator that had gone) or over time is taken to have
-    // gone first, since the validator's end then follows from it; any other
-    // end of the submission follows from the validator's.
-    const bool together = val.seen_at == sub.seen_at;
-    const bool submission_broke = (!sub.exited && sub.signal != SIGPIPE) || over_time(sub, cap);
-    const bool validator_first =
-        val.seen_at > 0 && (together ? !submission_broke : val.seen_at < sub.seen_at || sub.seen_at == 0);
+    // Which side gave up first: the one whose output ended first, where the
+    // traffic was relayed; else the one whose process ended first.
+    const double sub_end = limits.relay ? pair.relay.submission_output_ended : sub.ended_at;
+    const double val_end = limits.relay ? pair.relay.validator_output_ended : val.ended_at;
+    const bool validator_first = val_end > 0 && (sub_end == 0 || val_end < sub_end);
     const bool accepted = val.exited && val.exit_status == 42;
     const bool rejected = val.exited && val.exit_status == 43;
     const bool sub_clean = sub.exited && sub.exit_status == 0;
@@ -311,12 +309,17 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
     // each side waiting to read what the other never writes (a query left
     // unsent, an unflushed answer): it is over time now, not at the guard.
     limits.idle_seconds = cap;
+    // A package's validator, in any language, gets the relay: which side
+    // gave up first is then known whatever the sides' interpreters do as
+    // they shut down. Our own problems' pairs talk directly, for speed (a
+    // check of the cutting problem passes over a million messages).
+    const bool ours = spec.launches.empty();
+    limits.relay = !ours;
     const std::vector<std::string> command = command_of(submission, case_args_of(spec, test_case).args);
     std::string input = base + ".in";
     for (int pass = 1;; ++pass) {
         validator_call judge = output_validator_call(context, spec, test_case, input, feedback, limits);
         judge.limits.cpu_seconds = std::max(spec.validation_seconds, 4 * cap + 60);
-        const bool ours = spec.launches.empty();
         pair_end pair = run_pair(command, limits, dir + "/err", ours ? judge.command : ignoring_broken_pipes(judge.command),
                                  judge.limits, dir + "/judge.err");
         const process_end& sub = pair.submission;
@@ -329,7 +332,7 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
             o.record.messages_used = summary.used;
             o.record.message_limit = summary.limit;
         }
-        pass_verdict v = interactive_verdict(sub, val, cap, limits, summary.first_rejected);
+        pass_verdict v = interactive_verdict(pair, cap, limits, summary.first_rejected);
         const std::string pass_text = spec.multi_pass ? " in pass " + std::to_string(pass) : "";
         o.record.result = v.result;
         o.record.reason = v.reason.empty() ? "" : v.reason + pass_text;

@@ -238,12 +238,6 @@ private:
     int fd_;
 };
 
-std::string seconds_text(double seconds) {
-    std::ostringstream text;
-    text << seconds;
-    return text.str();
-}
-
 // How a build step failed: "exit status 1", and the first lines it wrote
 // (the build folder's path taken out of them, so that they name the
 // program's own files).
@@ -279,7 +273,7 @@ std::optional<step_failure> build_step(const std::vector<std::string>& argv, con
     step_failure failure;
     const bool over_time = end.cpu_seconds >= cpu_seconds;
     failure.how = !end.start_error.empty() ? end.start_error
-                  : over_time ? "over the compile time limit of " + seconds_text(cpu_seconds) + " s of CPU"
+                  : over_time ? "over the compile time limit of " + std::to_string(static_cast<long long>(cpu_seconds)) + " s of CPU"
                               : describe_end(end);
     failure.said = first_lines(replace_all(said, folder + "/", ""), 12);
     failure.kept = end.start_error.empty() && (end.exited || over_time);

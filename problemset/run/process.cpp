@@ -77,6 +77,7 @@ void finish(started_child& child) {
     judge::kept_end kept = judge::reap_kept(child.kept);
     child.end.wall_seconds = std::chrono::duration<double>(clock_type::now() - child.start).count();
     child.end.cpu_seconds = seconds_of(kept.usage.ru_utime) + seconds_of(kept.usage.ru_stime);
+    child.end.ended_at = kept.ended_at;
     child.end.peak_memory_bytes = static_cast<uint64_t>(kept.usage.ru_maxrss) * 1024;
     int status = kept.wait_status;
     if (!kept.known) {
@@ -183,14 +184,8 @@ void wait_all(std::vector<started_child*> children, clock_type::time_point deadl
             for (auto* c : waiting) finish(*c);
             return;
         }
-        // Ends seen in one round share its time: which of them came first
-        // is not known then.
-        const double seen = std::chrono::duration<double>(clock_type::now().time_since_epoch()).count();
         for (size_t i = 0; i < fds.size(); ++i)
-            if (fds[i].revents != 0) {
-                waiting[i]->end.seen_at = seen;
-                finish(*waiting[i]);
-            }
+            if (fds[i].revents != 0) finish(*waiting[i]);
     }
 }
 
@@ -230,10 +225,16 @@ pair_end run_pair(const std::vector<std::string>& submission_argv, const run_lim
                   const std::string& submission_err, const std::vector<std::string>& validator_argv,
                   const run_limits& validator_limits, const std::string& validator_err) {
     pair_end result;
+    // Directly: the submission's input is the validator's output and back.
+    // Relayed: each side's output goes to us, and we write it on.
     int to_submission[2] = {-1, -1}, to_validator[2] = {-1, -1};
-    if (::pipe2(to_submission, O_CLOEXEC) != 0 || ::pipe2(to_validator, O_CLOEXEC) != 0) {
+    int from_submission[2] = {-1, -1}, from_validator[2] = {-1, -1};
+    const bool relay = submission_limits.relay;
+    bool piped = ::pipe2(to_submission, O_CLOEXEC) == 0 && ::pipe2(to_validator, O_CLOEXEC) == 0;
+    if (piped && relay) piped = ::pipe2(from_submission, O_CLOEXEC) == 0 && ::pipe2(from_validator, O_CLOEXEC) == 0;
+    if (!piped) {
         result.submission.start_error = std::string("cannot create pipes: ") + std::strerror(errno);
-        for (int* p : {to_submission, to_validator}) {
+        for (int* p : {to_submission, to_validator, from_submission, from_validator}) {
             close_fd(p[0]);
             close_fd(p[1]);
         }
@@ -241,11 +242,11 @@ pair_end run_pair(const std::vector<std::string>& submission_argv, const run_lim
     }
     judge::program_plan sub = make_plan(submission_argv, submission_limits);
     sub.in = to_submission[0];
-    sub.out = to_validator[1];
+    sub.out = relay ? from_submission[1] : to_validator[1];
     sub.err = open_or_null(submission_err, O_WRONLY | O_CREAT | O_TRUNC);
     judge::program_plan val = make_plan(validator_argv, validator_limits);
     val.in = to_validator[0];
-    val.out = to_submission[1];
+    val.out = relay ? from_validator[1] : to_submission[1];
     val.err = open_or_null(validator_err, O_WRONLY | O_CREAT | O_TRUNC);
 
     auto deadline = deadline_after(submission_limits.wall_seconds);
@@ -253,8 +254,13 @@ pair_end run_pair(const std::vector<std::string>& submission_argv, const run_lim
     started_child v;
     if (s.end.start_error.empty()) v = spawn(val);
     // Our copies of the pipe ends go now, so each side sees end of file as
-    // soon as the other has gone.
-    for (int* p : {to_submission, to_validator}) {
+    // soon as the other has gone; the relay keeps the ends it carries between.
+    std::optional<pair_relay> carrier;
+    if (relay) {
+        carrier.emplace(from_submission[0], to_validator[1], from_validator[0], to_submission[1]);
+        from_submission[0] = to_validator[1] = from_validator[0] = to_submission[1] = -1;
+    }
+    for (int* p : {to_submission, to_validator, from_submission, from_validator}) {
         close_fd(p[0]);
         close_fd(p[1]);
     }
@@ -264,6 +270,7 @@ pair_end run_pair(const std::vector<std::string>& submission_argv, const run_lim
     wait_all({&s, &v}, deadline, submission_limits.idle_seconds);
     result.submission = s.end;
     result.validator = v.end;
+    if (carrier) result.relay = carrier->finish();
     return result;
 }
 

@@ -13,6 +13,8 @@
 // the judge's keeper, nothing else.
 #pragma once
 
+#include "run/relay.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +32,9 @@ struct run_limits {
     // once neither has run, nor waited to run, for this long while both
     // live: each is asleep, in an interactive pair waiting for the other.
     double idle_seconds = 0;
+    // Pairs only: carry the traffic between the two through this process,
+    // noting when each side's output ended (pair_end's relay).
+    bool relay = false;
     // The program's working folder (a submission's holds its files and what
     // they were built into); "": ours.
     std::string directory;
@@ -46,10 +51,9 @@ struct process_end {
     double wall_seconds = 0;
     bool wall_killed = false;  // killed by the wall-clock guard
     bool idle_killed = false;  // killed with its partner: neither ran for the limits' idle_seconds
-    // When its end was seen, in seconds of the steady clock; two ends seen
-    // at the same time came in one round of the wait, in no known order.
-    // 0 for one killed by the guards.
-    double seen_at = 0;
+    // When it ended, in seconds of the steady clock, as its keeper saw it: of
+    // an interactive pair, which side ended first. 0 when not known.
+    double ended_at = 0;
 };
 
 // Where a program's three standard streams come from / go to: paths, opened
@@ -72,6 +76,7 @@ process_end run_process(const std::vector<std::string>& argv, const stream_files
 struct pair_end {
     process_end submission;
     process_end validator;
+    relay_ends relay;          // with the limits' relay: when each side's output ended
 };
 pair_end run_pair(const std::vector<std::string>& submission_argv, const run_limits& submission_limits,
                   const std::string& submission_err, const std::vector<std::string>& validator_argv,

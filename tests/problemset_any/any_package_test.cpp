@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       fixture_case{"multipass", {"/usr/bin/python3"}, {"C++", "Python 3"}},
                       fixture_case{"groups", {"/usr/bin/python3", "/usr/bin/gcc"}, {"C", "C++", "Python 3"}},
                       fixture_case{"polyglot", {"/usr/bin/kotlinc", "/usr/bin/bash"}, {"Kotlin", "Bash", "C"}}),
-    [](const auto& info) { return std::string(info.param.package); });
+    [](const auto& param_info) { return std::string(param_info.param.package); });
 
 // A fault planted in a copy of a package, and the words of the check's
 // output that must name it.
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                           p.replace("output_validator/validator.cpp", "feedback_dir + \"nextpass.in\"", "feedback_dir + \"nextpass.not\"");
                       },
                       {"wrong_answer/decode_from_one.py", "FAILED"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 } // namespace
 } // namespace any_package_tests

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         refusal{"ProgramInNoKnownLanguage",
                 [](const package_copy& p) { p.write("submissions/accepted/reverse.pas", "begin end.\n"); },
                 {"submissions/accepted/reverse.pas"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Two reasons, two lines: a setter mends them all at once.
 TEST(RefusedPackage, NamesEveryReasonOnALineOfItsOwn) {
