@@ -9,6 +9,8 @@
 // second build says again without compiling).
 #include "run/languages.h"
 
+#include <cstdio>
+
 #include "model/files.h"
 #include "model/problem_spec.h"
 #include "model/text_lines.h"
@@ -238,6 +240,13 @@ private:
     int fd_;
 };
 
+// 0.5, 60: a limit as problem.yaml writes it.
+std::string short_number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 // How a build step failed: "exit status 1", and the first lines it wrote
 // (the build folder's path taken out of them, so that they name the
 // program's own files).
@@ -273,7 +282,7 @@ std::optional<step_failure> build_step(const std::vector<std::string>& argv, con
     step_failure failure;
     const bool over_time = end.cpu_seconds >= cpu_seconds;
     failure.how = !end.start_error.empty() ? end.start_error
-                  : over_time ? "over the compile time limit of " + std::to_string(static_cast<long long>(cpu_seconds)) + " s of CPU"
+                  : over_time ? "over the compile time limit of " + short_number(cpu_seconds) + " s of CPU"
                               : describe_end(end);
     failure.said = first_lines(replace_all(said, folder + "/", ""), 12);
     failure.kept = end.start_error.empty() && (end.exited || over_time);

@@ -255,15 +255,16 @@ pair_end run_pair(const std::vector<std::string>& submission_argv, const run_lim
     if (s.end.start_error.empty()) v = spawn(val);
     // Our copies of the pipe ends go now, so each side sees end of file as
     // soon as the other has gone; the relay keeps the ends it carries between.
-    std::optional<pair_relay> carrier;
-    if (relay) {
-        carrier.emplace(from_submission[0], to_validator[1], from_validator[0], to_submission[1]);
-        from_submission[0] = to_validator[1] = from_validator[0] = to_submission[1] = -1;
-    }
+    // The relay starts only once our copies of the programs' ends are gone:
+    // one of them still open here would hide a side's closing its input.
+    const int carried[4] = {from_submission[0], to_validator[1], from_validator[0], to_submission[1]};
+    if (relay) from_submission[0] = to_validator[1] = from_validator[0] = to_submission[1] = -1;
     for (int* p : {to_submission, to_validator, from_submission, from_validator}) {
         close_fd(p[0]);
         close_fd(p[1]);
     }
+    std::optional<pair_relay> carrier;
+    if (relay) carrier.emplace(carried[0], carried[1], carried[2], carried[3]);
     close_fd(sub.err);
     close_fd(val.err);
     if (!v.end.start_error.empty() && !s.done) finish(s);

@@ -49,34 +49,46 @@ void read_some(stream& s) {
     s.pending.append(buffer, static_cast<size_t>(got));
 }
 
+void reader_gone(stream& s);
+
 void write_some(stream& s) {
     ssize_t put = ::write(s.to, s.pending.data(), s.pending.size());
     if (put < 0 && (errno == EINTR || errno == EAGAIN)) return;
     if (put < 0) {
-        // The reader has gone: what it did not read is lost, and the writer
-        // learns it on its next write.
-        s.pending.clear();
-        s.close_to();
-        s.close_from();
+        reader_gone(s);
         return;
     }
     s.pending.erase(0, static_cast<size_t>(put));
     if (s.pending.empty() && !s.reading) s.close_to();
 }
 
+// The reader of a stream has gone (it closed its input, or ended): what it
+// did not read is lost, and the writer is told at once, by the stream
+// closing towards it, as a direct pipe would tell it on its next write.
+void reader_gone(stream& s) {
+    s.pending.clear();
+    s.close_to();
+    s.close_from();
+}
+
 void carry(stream* streams) {
     for (;;) {
         pollfd fds[4];
         stream* owner[4];
+        bool is_to[4];
         int n = 0;
         for (int i = 0; i < 2; ++i) {
             stream& s = streams[i];
             if (s.reading && s.pending.size() < (1 << 20)) {
                 fds[n] = {s.from, POLLIN, 0};
+                is_to[n] = false;
                 owner[n++] = &s;
             }
-            if (!s.pending.empty() && s.to >= 0) {
-                fds[n] = {s.to, POLLOUT, 0};
+            // Always watched: a pipe's write end reports POLLERR once its
+            // reader has closed it.
+            if (s.to >= 0) {
+                fds[n] = {s.to, static_cast<short>(s.pending.empty() ? 0 : POLLOUT), 0};
+                is_to[n] = true;
                 owner[n++] = &s;
             }
         }
@@ -85,11 +97,15 @@ void carry(stream* streams) {
             if (errno == EINTR) continue;
             return;
         }
+        // A reader that has gone first: bytes that came in the same round
+        // from its partner were written after it had gone.
+        for (int i = 0; i < n; ++i)
+            if (is_to[i] && (fds[i].revents & (POLLERR | POLLHUP)) && owner[i]->to == fds[i].fd) reader_gone(*owner[i]);
         for (int i = 0; i < n; ++i) {
             if (fds[i].revents == 0) continue;
             stream& s = *owner[i];
-            if (fds[i].events == POLLIN && s.from == fds[i].fd) read_some(s);
-            else if (fds[i].events == POLLOUT && s.to == fds[i].fd) write_some(s);
+            if (!is_to[i] && s.from == fds[i].fd) read_some(s);
+            else if (is_to[i] && (fds[i].revents & POLLOUT) && s.to == fds[i].fd) write_some(s);
         }
     }
 }

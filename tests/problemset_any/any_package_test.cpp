@@ -19,6 +19,8 @@ struct fixture_case {
     std::vector<const char*> languages;  // language names the report must show
 };
 
+void PrintTo(const fixture_case& c, std::ostream* out) { *out << c.package; }
+
 class FixturePackage : public ::testing::TestWithParam<fixture_case> {};
 
 TEST_P(FixturePackage, PassesWithEverySubmissionInItsLanguage) {
@@ -51,6 +53,8 @@ struct planted_fault {
     std::function<void(const package_copy&)> plant;
     std::vector<const char*> named;
 };
+
+void PrintTo(const planted_fault& f, std::ostream* out) { *out << f.name; }
 
 class PlantedFault : public ::testing::TestWithParam<planted_fault> {};
 
@@ -91,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"invalid_input/01-no-readings: accepted, should be rejected"}},
         planted_fault{"RequiredVerdictThatNeverHappens", "floatavg",
                       [](const package_copy& p) {
-                          p.move("submissions/accepted/mean.py", "submissions/wrong_answer/mean.py");
+                          p.move("submissions/accepted/mean_repr.py", "submissions/wrong_answer/mean_repr.py");
                       },
-                      {"wrong_answer/mean.py", "FAILED: folder wrong_answer"}},
+                      {"wrong_answer/mean_repr.py", "FAILED: folder wrong_answer"}},
         planted_fault{"OutputValidatorAcceptingAnything", "floatavg",
                       [](const package_copy& p) {
                           p.write("output_validator/accept.sh", accept_everything_validator);
@@ -120,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const package_copy& p) {
                           p.replace("output_validator/validator.py", "signal.SIG_IGN", "signal.SIG_DFL");
                       },
-                      {"judge error"}},
+                      {"output_validator on wrong_answer/stops_reading.c", "SIGPIPE", "(42 or 43 expected)"}},
         planted_fault{"MultiPassValidatorNeverAskingForPassTwo", "multipass",
                       [](const package_copy& p) {
                           p.replace("output_validator/validator.cpp", "feedback_dir + \"nextpass.in\"", "feedback_dir + \"nextpass.not\"");

@@ -15,6 +15,8 @@ struct refusal {
     std::vector<const char*> named;
 };
 
+void PrintTo(const refusal& r, std::ostream* out) { *out << r.name; }
+
 class RefusedPackage : public ::testing::TestWithParam<refusal> {};
 
 TEST_P(RefusedPackage, ExitsWithTwoNamingEachReasonAndRunsNothing) {

@@ -14,11 +14,9 @@ namespace {
 using namespace package_tests;
 
 // The fixture problems as a legacy package can carry them: judged in whole
-// seconds (legacy has no other), and its sample with the
-// exchange a contestant is shown.
+// seconds (legacy has no other; the scratch copy is already), and its
+// sample with the exchange a contestant is shown.
 void make_legacy_ready(const scratch& s) {
-    replace_in(s.root / "problems/fixsum/problem.yaml", "  time_resolution: 0.5\n", "");
-    replace_in(s.root / "problems/fixtalk/problem.yaml", "  time_resolution: 0.5\n", "");
     const std::string interaction = "<10\n>? 50\n<<\n>? 25\n<>\n>? 37\n<>\n>? 43\n<<\n>? 40\n<>\n>? 41\n<>\n>? 42\n<=\n>! 42\n";
     write(s.root / "problems/fixtalk/data/sample/01-guess.interaction", interaction);
     write(s.root / "problems/fixtalk/data/sample/01-guess.in.download", read(s.root / "problems/fixtalk/data/sample/01-guess.in"));
@@ -179,12 +177,14 @@ TEST(LegacyPackage, CheckRefusesAPlantedFaultWithTheReason) {
 }
 
 // A limit in half seconds cannot be said in the legacy format, which infers
-// whole seconds only: no package, and the reason.
+// whole seconds only, and draws a verifier's warning in 2025-09: no package,
+// and the reason.
 TEST(LegacyPackage, ALimitInFractionsOfASecondIsRefused) {
     scratch s;
+    replace_in(s.root / "problems/fixsum/problem.yaml", "  memory: 64\n", "  memory: 64\n  time_resolution: 0.5\n");
     package_result result = s.write_legacy_packages({"fixsum"}).at(0);
     EXPECT_FALSE(result.written);
-    EXPECT_NE(format_package_result(result).find("no time limit in whole seconds"), std::string::npos)
+    EXPECT_NE(format_package_result(result).find("not a whole number of seconds"), std::string::npos)
         << format_package_result(result);
 }
 

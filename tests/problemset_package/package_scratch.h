@@ -56,6 +56,16 @@ struct scratch {
         if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
         root = pattern;
         fs::copy(PROBLEMSET_FIXTURES, root / "problems", fs::copy_options::recursive);
+        // A package we write draws no warning, and a limit that is not a
+        // whole number of seconds draws one: the packages are judged in
+        // whole seconds (the check's fixtures use half seconds, for speed).
+        for (const char* problem : {"fixsum", "fixtalk"}) {
+            fs::path yaml = root / "problems" / problem / "problem.yaml";
+            std::string text = read(yaml);
+            const std::string line = "  time_resolution: 0.5\n";
+            if (text.find(line) != std::string::npos) text.erase(text.find(line), line.size());
+            write(yaml, text);
+        }
         write(root / "problems/fixsum/statement/problem.en.tex",
               "\\problemname{Fixture Sum}\n\nAdd $a$ and $b$.\n\n\\begin{Input}\nTwo integers.\n\\end{Input}\n\n"
               "\\begin{Output}\nTheir sum.\n\\end{Output}\n");
@@ -98,10 +108,13 @@ struct scratch {
         return problemset::write_legacy_packages(load_problems(o), o);
     }
 
+    // check --package DIR --strict: the packages we write are held to our
+    // own rules too.
     problem_record check(const fs::path& package) const {
         check_options o = options();
         o.package = false;
         o.package_dir = package.string();
+        o.strict = true;
         return check_package(o);
     }
 };
@@ -109,7 +122,9 @@ struct scratch {
 // Everything a failed check says, for finding the reason in it.
 inline std::string all_reasons(const problem_record& p) {
     std::string text;
+    for (const auto& e : p.refusals) text += "refused: " + e + "\n";
     for (const auto& e : p.errors) text += "error: " + e + "\n";
+    for (const auto& e : p.warnings) text += "warning: " + e + "\n";
     for (const auto& v : p.validations)
         if (!v.passed) text += "validation: " + v.input + ": " + v.detail + "\n";
     for (const auto& s : p.submissions)

@@ -102,7 +102,7 @@ TEST(Package, CheckRejectsAPlantedFaultWithTheReason) {
          "validation: invalid_input/01-leading-zero"},
         {"a valid output the comparison rejects",
          [](const fs::path& p) { write(p / "data/valid_output/01-small-spacing.out", "3 3\n"); },
-         "validation: valid_output/01-small-spacing: default comparison: rejected token 2: extra output '3'"},
+         "validation: valid_output/01-small-spacing.out: the default output validator rejects it: token 2: extra output '3'"},
         {"a statement with CR LF line ends",
          [](const fs::path& p) { replace_in(p / "statement/problem.en.tex", "Add $a$ and $b$.\n", "Add $a$ and $b$.\r\n"); },
          "error: format: statement/problem.en.tex: line 3 ends with CR LF"},
