@@ -338,7 +338,6 @@ kept_end reap_kept(kept_process& p) {
         end.known = true;
         end.wait_status = r.value;
         end.usage = r.usage;
-        end.ended_at = static_cast<double>(r.ended_at.tv_sec) + static_cast<double>(r.ended_at.tv_nsec) * 1e-9;
     }
     if (end.known && !interrupted.load()) {
         kept_process k = p;

@@ -51,9 +51,6 @@ struct kept_end {
     bool known = false;   // false when the keeper could not report (it was killed)
     int wait_status = 0;  // the program's raw status, as from waitpid
     rusage usage{};       // the program's resource usage (with its reaped children)
-    // When the program ended, in seconds of CLOCK_MONOTONIC (the steady
-    // clock): which of two programs ended first.
-    double ended_at = 0;
 };
 
 // Starts the program under a keeper, in a process group of its own, with the

@@ -304,11 +304,10 @@ record run_one(const exec_plan& plan, int control) {
     send_record(control, started);
 
     watch(pid, control);
-    record ended;
-    ::clock_gettime(CLOCK_MONOTONIC, &ended.ended_at);
     // The program is a zombie now, so its group id cannot have been reused:
     // whatever is left in its group goes before it is reaped.
     ::kill(-pid, SIGKILL);
+    record ended;
     ended.kind = record_ended;
     while (::wait4(pid, &ended.value, 0, &ended.usage) < 0 && errno == EINTR) {
     }

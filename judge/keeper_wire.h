@@ -8,7 +8,6 @@
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/types.h>
-#include <time.h>
 
 namespace judge::wire {
 
@@ -22,9 +21,6 @@ struct record {
     int value = 0;
     pid_t pid = -1; // the program, when started
     rusage usage{};
-    // When ended: when the keeper saw the program end (CLOCK_MONOTONIC), so
-    // that the ends of two programs can be put in order.
-    timespec ended_at{};
 };
 
 // A run's request as it travels to a run_keeper: this header, then argc

@@ -237,14 +237,47 @@ struct pass_verdict {
     std::string reason;
     bool judge_failed = false;
 };
+// Our own problems' pairs talk directly, and which process ended first is
+// not known for sure: a submission over time has that verdict (the
+// validator's then only says it stopped answering); one killed by a signal
+// (a crash, not a write to a validator that had gone) whose validator
+// rejected only because its output ended crashed first.
+pass_verdict direct_verdict(const pair_end& pair, double cap, const run_limits& limits, const message_summary& summary) {
+    const process_end& sub = pair.submission;
+    const process_end& val = pair.validator;
+    pass_verdict v;
+    const bool crashed_first = !sub.exited && sub.signal != 0 && sub.signal != SIGPIPE &&
+                               summary.first_rejected.find(": solver ended,") != std::string::npos;
+    if (!sub.start_error.empty()) {
+        v.result = verdict::RTE;
+        v.reason = sub.start_error;
+    } else if (over_time(sub, cap)) {
+        v.result = verdict::TLE;
+        v.reason = time_reason(sub, cap);
+    } else if (val.exited && val.exit_status == 43 && crashed_first) {
+        v.result = verdict::RTE;
+        v.reason = crash_reason(sub, limits);
+    } else if (val.exited && val.exit_status == 43) {
+        v.result = verdict::WA;
+        v.reason = summary.first_rejected.empty() ? "wrong answer" : summary.first_rejected;
+    } else if (val.exited && val.exit_status == 42) {
+        const bool clean = sub.exited && sub.exit_status == 0;
+        v.result = clean ? verdict::AC : verdict::RTE;
+        if (!clean) v.reason = crash_reason(sub, limits);
+    } else {
+        v.judge_failed = true;
+        v.result = sub.exited && sub.exit_status == 0 ? verdict::WA : verdict::RTE;
+    }
+    return v;
+}
+
 pass_verdict interactive_verdict(const pair_end& pair, double cap, const run_limits& limits, const std::string& message) {
     const process_end& sub = pair.submission;
     const process_end& val = pair.validator;
     pass_verdict v;
-    // Which side gave up first: the one whose output ended first, where the
-    // traffic was relayed; else the one whose process ended first.
-    const double sub_end = limits.relay ? pair.relay.submission_output_ended : sub.ended_at;
-    const double val_end = limits.relay ? pair.relay.validator_output_ended : val.ended_at;
+    // Which side gave up first: the one whose output ended first.
+    const double sub_end = pair.relay.submission_output_ended;
+    const double val_end = pair.relay.validator_output_ended;
     const bool validator_first = val_end > 0 && (sub_end == 0 || val_end < sub_end);
     const bool accepted = val.exited && val.exit_status == 42;
     const bool rejected = val.exited && val.exit_status == 43;
@@ -332,7 +365,8 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
             o.record.messages_used = summary.used;
             o.record.message_limit = summary.limit;
         }
-        pass_verdict v = interactive_verdict(pair, cap, limits, summary.first_rejected);
+        pass_verdict v = limits.relay ? interactive_verdict(pair, cap, limits, summary.first_rejected)
+                                      : direct_verdict(pair, cap, limits, summary);
         const std::string pass_text = spec.multi_pass ? " in pass " + std::to_string(pass) : "";
         o.record.result = v.result;
         o.record.reason = v.reason.empty() ? "" : v.reason + pass_text;

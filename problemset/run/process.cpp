@@ -77,7 +77,6 @@ void finish(started_child& child) {
     judge::kept_end kept = judge::reap_kept(child.kept);
     child.end.wall_seconds = std::chrono::duration<double>(clock_type::now() - child.start).count();
     child.end.cpu_seconds = seconds_of(kept.usage.ru_utime) + seconds_of(kept.usage.ru_stime);
-    child.end.ended_at = kept.ended_at;
     child.end.peak_memory_bytes = static_cast<uint64_t>(kept.usage.ru_maxrss) * 1024;
     int status = kept.wait_status;
     if (!kept.known) {

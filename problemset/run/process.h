@@ -51,9 +51,6 @@ struct process_end {
     double wall_seconds = 0;
     bool wall_killed = false;  // killed by the wall-clock guard
     bool idle_killed = false;  // killed with its partner: neither ran for the limits' idle_seconds
-    // When it ended, in seconds of the steady clock, as its keeper saw it: of
-    // an interactive pair, which side ended first. 0 when not known.
-    double ended_at = 0;
 };
 
 // Where a program's three standard streams come from / go to: paths, opened
