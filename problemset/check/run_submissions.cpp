@@ -65,6 +65,20 @@ void fresh_dir(const std::string& dir) {
     fs::create_directories(dir);
 }
 
+// A program whose memory limit is not its address space (a JVM's heap is
+// held by its flags, some runtimes reserve far more than they use) is held
+// to the limit by its peak resident memory once it has ended.
+bool over_memory(const process_end& end, const run_limits& limits, uint64_t memory_mib) {
+    return !limits.memory_bytes && end.peak_memory_bytes > (memory_mib << 20);
+}
+
+std::string memory_reason(const process_end& end, uint64_t memory_mib) {
+    char text[96];
+    std::snprintf(text, sizeof text, "peak memory %.1f MiB over the %llu MiB limit",
+                  static_cast<double>(end.peak_memory_bytes) / (1 << 20), static_cast<unsigned long long>(memory_mib));
+    return text;
+}
+
 // The command of a run: the program's launch, then the case's arguments.
 std::vector<std::string> command_of(const launch& program, const std::vector<std::string>& args) {
     std::vector<std::string> command = program.command;
@@ -175,9 +189,10 @@ run_outcome run_batch(check_context& context, const problem_spec& spec, const st
             o.record.cpu_seconds = charged_time(end, cap);
             return o;
         }
-        if (!end.exited || end.exit_status != 0) {
+        if (!end.exited || end.exit_status != 0 || over_memory(end, limits, spec.memory_mib)) {
             o.record.result = verdict::RTE;
-            o.record.reason = crash_reason(end, limits);
+            o.record.reason = over_memory(end, limits, spec.memory_mib) ? memory_reason(end, spec.memory_mib)
+                                                                        : crash_reason(end, limits);
             return o;
         }
         if (!spec.has_output_validator) {
@@ -367,6 +382,10 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
         }
         pass_verdict v = limits.relay ? interactive_verdict(pair, cap, limits, summary.first_rejected)
                                       : direct_verdict(pair, cap, limits, summary);
+        if (!v.judge_failed && v.result != verdict::TLE && over_memory(sub, limits, spec.memory_mib)) {
+            v.result = verdict::RTE;
+            v.reason = memory_reason(sub, spec.memory_mib);
+        }
         const std::string pass_text = spec.multi_pass ? " in pass " + std::to_string(pass) : "";
         o.record.result = v.result;
         o.record.reason = v.reason.empty() ? "" : v.reason + pass_text;

@@ -430,6 +430,7 @@ language_table load_language_table(const std::string& path) {
         if (table.find(lang.code)) fail(shown, line, "language " + lang.code + " is in the table twice");
         if (!row.second.IsMap()) fail(shown, line, lang.code + " must be a mapping of its keys");
         std::vector<std::string> extra_needs;
+        bool unlimited_address_space = false;
         for (const auto& entry : row.second) {
             const std::string key = table_scalar(entry.first, shown, "a key");
             const YAML::Node& value = entry.second;
@@ -460,13 +461,17 @@ language_table load_language_table(const std::string& path) {
                 lang.entrypoint = table_scalar(value, shown, what);
             } else if (key == "file_entrypoint") {
                 lang.file_entrypoint = table_scalar(value, shown, what);
+            } else if (key == "address_space_limit") {
+                const std::string word = table_scalar(value, shown, what);
+                if (word != "true" && word != "false") fail(shown, row_line(value), what + " is true or false, not " + word);
+                unlimited_address_space = word == "false";
             } else if (key == "needs") {
                 extra_needs = table_list(value, shown, what);
                 for (const auto& n : extra_needs)
                     if (n.empty() || n[0] != '/') fail(shown, row_line(value), what + ": " + n + " is not an absolute path");
             } else {
                 fail(shown, row_line(entry.first), "unknown key " + what +
-                                                      " (name, extensions, compile, run, entrypoint, file_entrypoint, needs)");
+                                                      " (name, extensions, compile, run, entrypoint, file_entrypoint, needs, address_space_limit)");
             }
         }
         if (lang.name.empty()) fail(shown, line, lang.code + " has no name");
@@ -475,7 +480,7 @@ language_table load_language_table(const std::string& path) {
             if (!words->empty() && (*words)[0][0] == '/' && !listed(lang.needs, (*words)[0])) lang.needs.push_back((*words)[0]);
         for (const auto& n : extra_needs)
             if (!listed(lang.needs, n)) lang.needs.push_back(n);
-        lang.heap_limited = mentions(lang.run, "{memlim}");
+        lang.heap_limited = unlimited_address_space || mentions(lang.run, "{memlim}");
         table.languages.push_back(std::move(lang));
     }
     return table;

@@ -59,7 +59,7 @@ protected:
         r.shown = fs::relative(path, root).string();
         r.language = language;
         r.entrypoint = entry;
-        r.memory_mib = 512;
+        r.memory_mib = 256; // a common limit: every runtime must start under it
         return build_program(shipped, r, builds);
     }
 
@@ -69,7 +69,7 @@ protected:
         run_limits limits;
         limits.cpu_seconds = 20;
         limits.wall_seconds = 60;
-        if (program.address_space_limit) limits.memory_bytes = 2048ull << 20;
+        if (program.address_space_limit) limits.memory_bytes = 256ull << 20;
         process_end end = run_process(program.command, {(root / "in").string(), (root / "out").string(),
                                                         (root / "err").string()},
                                       limits);
@@ -130,7 +130,7 @@ TEST_F(Languages, ATableFaultNamesItsLine) {
     const std::string head = "c:\n  name: C\n  extensions: [.c]\n  run: /bin/true\n";
     EXPECT_EQ(table_fault(head + "  colour: red\n"), (root / "table-0.yaml").string() +
                                                          ":5: unknown key c.colour (name, extensions, compile, run, "
-                                                         "entrypoint, file_entrypoint, needs)");
+                                                         "entrypoint, file_entrypoint, needs, address_space_limit)");
     EXPECT_NE(table_fault(head + "  compile: /usr/bin/gcc {sources}\n").find(":5: c.compile: unknown placeholder {sources}"),
               std::string::npos);
     EXPECT_NE(table_fault(head + "  compile: gcc {files}\n").find(":5: c.compile: gcc is not an absolute path"),
@@ -444,10 +444,17 @@ TEST_F(Languages, JvmLanguagesHoldTheirMemoryByTheirOwnFlags) {
     if (!p.not_installed.empty()) GTEST_SKIP() << p.not_installed;
     ASSERT_TRUE(p.ok()) << p.error;
     EXPECT_FALSE(p.address_space_limit);
-    EXPECT_NE(std::find(p.command.begin(), p.command.end(), "-Xmx512m"), p.command.end());
+    EXPECT_NE(std::find(p.command.begin(), p.command.end(), "-Xmx256m"), p.command.end());
     EXPECT_EQ(p.command.back(), "Main");
     EXPECT_EQ(p.command[0], "/usr/bin/java");
     EXPECT_TRUE(build(write("heapc/a.c", c_source)).address_space_limit);
+    // gccgo's runtime and node reserve more address space than a common
+    // limit allows before they run a line: their limit is their peak memory
+    // (and node's heap flag).
+    for (const char* file : {"heapgo/a.go", "heapjs/a.js"}) {
+        built_program other = build(write(file, "package main\nfunc main() {}\n"));
+        if (other.not_installed.empty() && other.error.empty()) EXPECT_FALSE(other.address_space_limit) << file;
+    }
 }
 
 } // namespace
