@@ -451,9 +451,13 @@ TEST_F(Languages, JvmLanguagesHoldTheirMemoryByTheirOwnFlags) {
     // gccgo's runtime and node reserve more address space than a common
     // limit allows before they run a line: their limit is their peak memory
     // (and node's heap flag).
-    for (const char* file : {"heapgo/a.go", "heapjs/a.js"}) {
-        built_program other = build(write(file, "package main\nfunc main() {}\n"));
-        if (other.not_installed.empty() && other.error.empty()) EXPECT_FALSE(other.address_space_limit) << file;
+    const std::pair<const char*, const char*> others[] = {{"heapgo/a.go", "package main\nfunc main() {}\n"},
+                                                          {"heapjs/a.js", "console.log(1);\n"}};
+    for (const auto& [file, text] : others) {
+        built_program other = build(write(file, text));
+        if (!other.not_installed.empty()) continue;
+        ASSERT_TRUE(other.ok()) << other.error;
+        EXPECT_FALSE(other.address_space_limit) << file;
     }
 }
 
