@@ -2,15 +2,20 @@
 # Makes sure the build's tools are on this machine; installs what is missing
 # from Debian's packages (a fresh machine of this kind has them all already).
 #
-#   bash tools/setup.sh         what the build, the tests and the main command need
-#   bash tools/setup.sh --pdf   also the TeX tools of `problemset statement --pdf`
+#   bash tools/setup.sh              what the build, the tests and the main command need
+#   bash tools/setup.sh --languages  also every compiler and interpreter of
+#                                    problemset/languages.yaml (the test command's)
+#   bash tools/setup.sh --pdf        also the TeX tools of `problemset statement --pdf`
 set -euo pipefail
 pdf=0
-case "${1:-}" in
-  --pdf) pdf=1 ;;
-  "") ;;
-  *) echo "usage: bash tools/setup.sh [--pdf]" >&2; exit 2 ;;
-esac
+languages=0
+for option in "$@"; do
+  case "$option" in
+    --pdf) pdf=1 ;;
+    --languages) languages=1 ;;
+    *) echo "usage: bash tools/setup.sh [--languages] [--pdf]" >&2; exit 2 ;;
+  esac
+done
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
 missing=()
 command -v cmake >/dev/null || missing+=(cmake)
@@ -35,12 +40,15 @@ installed libclang-rt-14-dev || missing+=(libclang-rt-14-dev)
 # builds a package's programs in any of them, and the tests build and run one
 # of each. Python 2 has no Debian package any more: its row says it is not
 # installed.
-[ -x /usr/bin/pypy3 ] || missing+=(pypy3)
-[ -x /usr/bin/javac ] || missing+=(default-jdk-headless)
-[ -x /usr/bin/kotlinc ] || missing+=(kotlin)
-[ -x /usr/bin/rustc ] || missing+=(rustc)
-[ -x /usr/bin/gccgo ] || missing+=(gccgo)
-[ -x /usr/bin/node ] || missing+=(nodejs)
+if [ "$languages" -eq 1 ]; then
+  [ -x /usr/bin/python3 ] || missing+=(python3)
+  [ -x /usr/bin/pypy3 ] || missing+=(pypy3)
+  [ -x /usr/bin/javac ] || missing+=(default-jdk-headless)
+  [ -x /usr/bin/kotlinc ] || missing+=(kotlin)
+  [ -x /usr/bin/rustc ] || missing+=(rustc)
+  [ -x /usr/bin/gccgo ] || missing+=(gccgo)
+  [ -x /usr/bin/node ] || missing+=(nodejs)
+fi
 # problemset statement: the statements' LaTeX to HTML with MathML.
 command -v pandoc >/dev/null || missing+=(pandoc)
 # problemset statement --pdf: pdflatex run by latexmk, and pdfinfo/pdftotext

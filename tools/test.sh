@@ -53,7 +53,9 @@ print_steps() {
 }
 trap print_steps EXIT
 
-step "setup" bash tools/setup.sh
+# Every language of the languages table: the tests build and run a program
+# in each, and check packages written in several.
+step "setup" bash tools/setup.sh --languages
 # New build trees use Ninja when it is there (a tree already configured keeps
 # its generator): it schedules the build's several hundred targets with much
 # less overhead than make.
