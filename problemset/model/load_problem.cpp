@@ -1,6 +1,7 @@
 // Reading a problem folder before anything runs: every file, every name and
 // every program it mentions must be right, or the check stops here.
 #include "model/files.h"
+#include "model/package_reader.h"
 #include "model/problem_spec.h"
 #include "model/text_lines.h"
 
@@ -48,6 +49,34 @@ std::vector<std::string> read_cases(const fs::path& dir, const std::string& show
         if (!matched) fail(shown + "/" + file, 0, "unexpected file (a test case is NAME.in with its companions)");
     }
     return names;
+}
+
+// A problem folder is read by the reader of every package, too: what that
+// reader finds wrong in it stops the check as any fault of the folder does,
+// and the arguments each case runs with (its test_group.yaml and NAME.yaml,
+// inherited key by key) come from it. What only our folders have, and a
+// package has otherwise, is passed over: the submissions named in
+// submissions.yaml and the validators, all built into the bin folder (where
+// they were found above) instead of read from their own folders, the files of the build and of the generators, and the interactive
+// problem's empty answers, which the check writes. The statement is
+// `problemset statement`'s to prove (and the package's, which needs one).
+void read_as_a_package(const fs::path& folder, const std::string& shown, problem_spec& spec) {
+    const package_model model = read_package(folder.string());
+    for (const finding& f : model.findings) {
+        if (f.level == finding_level::warning) continue;
+        const bool ours_otherwise = f.where == "submissions" || f.where.rfind("statement", 0) == 0 ||
+                                    f.where.rfind("input_validators", 0) == 0 || f.where.rfind("output_validator", 0) == 0 ||
+                                    (spec.interactive && f.where.rfind("data/secret/", 0) == 0 &&
+                                     f.what.find("has its .ans") != std::string::npos) ||
+                                    (!spec.generated.empty() && f.where == "data/secret");
+        if (!ours_otherwise) throw input_error{shown + "/" + finding_text(f)};
+    }
+    for (const package_case& c : model.cases) {
+        case_arguments& args = spec.case_args[c.name];
+        args.args = c.settings.args;
+        args.output_validator_args = c.settings.output_validator_args;
+        if (c.has_files) args.files = c.base + ".files";
+    }
 }
 
 } // namespace
@@ -158,6 +187,7 @@ problem_spec load_problem(const std::string& problems_dir, const std::string& sl
 
     need_program(slug + "_input_validator", shown + "/input_validators", 0);
     if (spec.has_output_validator) need_program(slug + "_output_validator", shown + "/output_validator", 0);
+    read_as_a_package(folder, shown, spec);
     return spec;
 }
 
