@@ -167,7 +167,10 @@ inline std::string column_key(size_t index) {
 // ("hew_fixed_a" -> "fixed_a"), which says nothing inside one problem.
 inline std::vector<std::string> short_names(const std::vector<submission_record>& submissions) {
     std::vector<std::string> names;
-    for (const submission_record& submission : submissions) names.push_back(submission.program);
+    // A package's submission is named by its path ("accepted/solve.py"):
+    // its file name tells the columns apart, the key below gives the path.
+    for (const submission_record& submission : submissions)
+        names.push_back(submission.program.substr(submission.program.rfind('/') + 1));
     if (names.size() < 2) return names;
     size_t common = names[0].size();
     for (const std::string& name : names) {

@@ -431,6 +431,7 @@ language_table load_language_table(const std::string& path) {
         if (!row.second.IsMap()) fail(shown, line, lang.code + " must be a mapping of its keys");
         std::vector<std::string> extra_needs;
         bool unlimited_address_space = false;
+        std::vector<std::pair<std::string, std::string>> stand_ins;
         for (const auto& entry : row.second) {
             const std::string key = table_scalar(entry.first, shown, "a key");
             const YAML::Node& value = entry.second;
@@ -461,6 +462,13 @@ language_table load_language_table(const std::string& path) {
                 lang.entrypoint = table_scalar(value, shown, what);
             } else if (key == "file_entrypoint") {
                 lang.file_entrypoint = table_scalar(value, shown, what);
+            } else if (key == "otherwise") {
+                // otherwise: {/usr/bin/pypy3: /usr/bin/python3}: an
+                // executable of the commands, and the one that stands in
+                // for it where it is not installed.
+                if (!value.IsMap()) fail(shown, row_line(value), what + " maps an executable to the one used where it is missing");
+                for (const auto& pair : value)
+                    stand_ins.emplace_back(table_scalar(pair.first, shown, what), table_scalar(pair.second, shown, what));
             } else if (key == "address_space_limit") {
                 const std::string word = table_scalar(value, shown, what);
                 if (word != "true" && word != "false") fail(shown, row_line(value), what + " is true or false, not " + word);
@@ -471,11 +479,17 @@ language_table load_language_table(const std::string& path) {
                     if (n.empty() || n[0] != '/') fail(shown, row_line(value), what + ": " + n + " is not an absolute path");
             } else {
                 fail(shown, row_line(entry.first), "unknown key " + what +
-                                                      " (name, extensions, compile, run, entrypoint, file_entrypoint, needs, address_space_limit)");
+                                                      " (name, extensions, compile, run, entrypoint, file_entrypoint, needs, otherwise, address_space_limit)");
             }
         }
         if (lang.name.empty()) fail(shown, line, lang.code + " has no name");
         if (lang.run.empty()) fail(shown, line, lang.code + " has no run command");
+        for (const auto& [wanted, stand_in] : stand_ins) {
+            if (::access(wanted.c_str(), X_OK) == 0 || ::access(stand_in.c_str(), X_OK) != 0) continue;
+            for (auto* words : {&lang.compile, &lang.run})
+                for (auto& word : *words)
+                    if (word == wanted) word = stand_in;
+        }
         for (const auto* words : {&lang.compile, &lang.run})
             if (!words->empty() && (*words)[0][0] == '/' && !listed(lang.needs, (*words)[0])) lang.needs.push_back((*words)[0]);
         for (const auto& n : extra_needs)

@@ -130,7 +130,7 @@ TEST_F(Languages, ATableFaultNamesItsLine) {
     const std::string head = "c:\n  name: C\n  extensions: [.c]\n  run: /bin/true\n";
     EXPECT_EQ(table_fault(head + "  colour: red\n"), (root / "table-0.yaml").string() +
                                                          ":5: unknown key c.colour (name, extensions, compile, run, "
-                                                         "entrypoint, file_entrypoint, needs, address_space_limit)");
+                                                         "entrypoint, file_entrypoint, needs, otherwise, address_space_limit)");
     EXPECT_NE(table_fault(head + "  compile: /usr/bin/gcc {sources}\n").find(":5: c.compile: unknown placeholder {sources}"),
               std::string::npos);
     EXPECT_NE(table_fault(head + "  compile: gcc {files}\n").find(":5: c.compile: gcc is not an absolute path"),
@@ -459,6 +459,22 @@ TEST_F(Languages, JvmLanguagesHoldTheirMemoryByTheirOwnFlags) {
         ASSERT_TRUE(other.ok()) << other.error;
         EXPECT_FALSE(other.address_space_limit) << file;
     }
+}
+
+} // namespace
+} // namespace problemset
+
+namespace problemset {
+namespace {
+
+// PyPy where it is installed, else CPython: a missing executable of the
+// commands gives way to its stand-in, and one that is there stays.
+TEST_F(Languages, AMissingInterpreterGivesWayToItsStandIn) {
+    const std::string head = "toy:\n  name: Toy\n  extensions: [.toy]\n";
+    language_table missing = table_of(head + "  run: /no/such/pypy {mainfile}\n  otherwise: {/no/such/pypy: /bin/cat}\n");
+    EXPECT_EQ(missing.find("toy")->run, (std::vector<std::string>{"/bin/cat", "{mainfile}"}));
+    language_table present = table_of(head + "  run: /bin/sh {mainfile}\n  otherwise: {/bin/sh: /bin/cat}\n");
+    EXPECT_EQ(present.find("toy")->run, (std::vector<std::string>{"/bin/sh", "{mainfile}"}));
 }
 
 } // namespace
