@@ -45,6 +45,23 @@ INSTANTIATE_TEST_SUITE_P(
                       fixture_case{"polyglot", {"/usr/bin/kotlinc", "/usr/bin/bash"}, {"Kotlin", "Bash", "C"}}),
     [](const auto& param_info) { return std::string(param_info.param.package); });
 
+// A submission whose compiler is not installed is not run, and said so on
+// its own lines: the check does not pass a package it did not check in full.
+TEST(FixturePackage, ASubmissionWhoseCompilerIsMissingIsNamedAndFailsTheCheck) {
+    package_copy copy("polyglot");
+    std::string table = test_support::read_file(PROBLEMSET_LANGUAGES_FILE);
+    const std::string kotlinc = "/usr/bin/kotlinc";
+    ASSERT_NE(table.find(kotlinc), std::string::npos);
+    table.replace(table.find(kotlinc), kotlinc.size(), "/no/such/kotlinc");
+    copy.write("../languages.yaml", table);
+    test_support::program_run run = check(copy.folder, {"--languages", (copy.root / "languages.yaml").string()});
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("accepted/reverse.kt"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("NOT RUN: Kotlin: /no/such/kotlinc is not installed"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("1 submission NOT RUN"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("polyglot  FAILED"), std::string::npos) << run.out;
+}
+
 // A fault planted in a copy of a package, and the words of the check's
 // output that must name it.
 struct planted_fault {

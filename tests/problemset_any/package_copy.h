@@ -59,11 +59,12 @@ struct package_copy {
     }
 };
 
-// `problemset check FOLDER` with its transcript.
-inline test_support::program_run check(const fs::path& folder) {
-    return test_support::run_program({"problemset", "check", folder.string() + "/", "--work", shared_work(), "--quiet",
-                                      "--html", (folder.parent_path() / "report.html").string()},
-                                     "", 280);
+// `problemset check FOLDER [WORDS...]` with its transcript.
+inline test_support::program_run check(const fs::path& folder, const std::vector<std::string>& words = {}) {
+    std::vector<std::string> argv = {"problemset", "check", folder.string() + "/", "--work", shared_work(), "--quiet",
+                                     "--html", (folder.parent_path() / "report.html").string()};
+    argv.insert(argv.end(), words.begin(), words.end());
+    return test_support::run_program(argv, "", 280);
 }
 
 } // namespace any_package_tests
