@@ -21,10 +21,12 @@ inline fs::path scratch_root() {
     return pattern;
 }
 
-// Builds are kept by their sources: every check of the suite shares them.
-inline std::string shared_work() {
-    static const std::string work = (fs::temp_directory_path() / "problemset-any-work").string();
-    return work;
+// Builds are kept by their sources: every check of the suite shares them
+// (the test command shares one cache between all its runs already), while
+// each check has a work folder of its own, since the tests run side by side.
+inline void share_builds() {
+    static const std::string cache = (fs::temp_directory_path() / "problemset-any-builds").string();
+    ::setenv("PROBLEMSET_COMPILE_CACHE", cache.c_str(), 0);
 }
 
 struct package_copy {
@@ -61,7 +63,9 @@ struct package_copy {
 
 // `problemset check FOLDER [WORDS...]` with its transcript.
 inline test_support::program_run check(const fs::path& folder, const std::vector<std::string>& words = {}) {
-    std::vector<std::string> argv = {"problemset", "check", folder.string() + "/", "--work", shared_work(), "--quiet",
+    share_builds();
+    std::vector<std::string> argv = {"problemset", "check", folder.string() + "/", "--work",
+                                     (folder.parent_path() / "work").string(), "--quiet",
                                      "--html", (folder.parent_path() / "report.html").string()};
     argv.insert(argv.end(), words.begin(), words.end());
     return test_support::run_program(argv, "", 280);
