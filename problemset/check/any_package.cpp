@@ -296,32 +296,11 @@ case_arguments arguments_of(const package_case& c, const problem_spec& spec) {
 // The output validator (or the default one) on one output file: whether it
 // accepted, and what it said.
 output_judgement judge_output_file(check_context& context, const problem_spec& spec, const std::string& in,
-                            const std::string& ans, const std::string& out, const std::string& scratch,
-                            const std::vector<std::string>& args) {
+                                   const std::string& ans, const std::string& out, const std::string& scratch,
+                                   const std::vector<std::string>& args) {
     if (!spec.has_output_validator) return judge_output("", in, ans, out, scratch, -1, args);
     const launch validator = launch_of(context, spec, output_validator_name(spec));
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
-    fs::create_directories(scratch);
-    std::vector<std::string> command = validator.command;
-    command.insert(command.end(), {in, ans, scratch + "/"});
-    command.insert(command.end(), args.begin(), args.end());
-    run_limits limits;
-    limits.cpu_seconds = spec.validation_seconds;
-    limits.wall_seconds = 2 * spec.validation_seconds;
-    limits.directory = validator.directory;
-    process_end end = run_process(command, {out, "", scratch + "/validator.err"}, limits);
-    output_judgement result;
-    std::string message = read_whole(scratch + "/judgemessage.txt").value_or("");
-    message = message.substr(0, message.find('\n'));
-    if (end.exited && (end.exit_status == 42 || end.exit_status == 43)) {
-        result.accepted = end.exit_status == 42;
-        result.detail = message;
-    } else {
-        result.judge_fault = true;
-        result.detail = "output validator " + describe_end(end) + " (42 or 43 expected)";
-    }
-    return result;
+    return judge_output(validator.command, validator.directory, spec.validation_seconds, in, ans, out, scratch, -1, args);
 }
 
 bool is_package_folder(const std::string& path) {

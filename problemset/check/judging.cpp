@@ -72,6 +72,13 @@ message_summary summarize_judge_message(std::string_view text) {
 output_judgement judge_output(const std::string& validator, const std::string& in, const std::string& ans,
                               const std::string& out, const std::string& scratch, int core,
                               const std::vector<std::string>& args) {
+    if (validator.empty()) return judge_output({}, "", 60, in, ans, out, scratch, core, args);
+    return judge_output(std::vector<std::string>{validator}, "", 60, in, ans, out, scratch, core, args);
+}
+
+output_judgement judge_output(const std::vector<std::string>& validator, const std::string& directory,
+                              double cpu_seconds, const std::string& in, const std::string& ans, const std::string& out,
+                              const std::string& scratch, int core, const std::vector<std::string>& args) {
     output_judgement result;
     if (validator.empty()) {
         default_validator_flags flags;
@@ -92,10 +99,12 @@ output_judgement judge_output(const std::string& validator, const std::string& i
     fs::create_directories(scratch);
     std::string feedback = scratch + "/";
     run_limits limits;
-    limits.cpu_seconds = 60;
-    limits.wall_seconds = 120;
+    limits.cpu_seconds = cpu_seconds;
+    limits.wall_seconds = 2 * cpu_seconds;
     limits.core = core;
-    std::vector<std::string> command = {validator, in, ans, feedback};
+    limits.directory = directory;
+    std::vector<std::string> command = validator;
+    command.insert(command.end(), {in, ans, feedback});
     command.insert(command.end(), args.begin(), args.end());
     process_end end = run_process(command, {out, "", scratch + "/validator.err"}, limits);
     std::string message = read_whole(feedback + "judgemessage.txt").value_or("");

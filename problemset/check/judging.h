@@ -42,5 +42,10 @@ struct output_judgement {
 output_judgement judge_output(const std::string& validator, const std::string& in, const std::string& ans,
                               const std::string& out, const std::string& scratch, int core,
                               const std::vector<std::string>& args = {});
+// The same with a validator started by COMMAND (its words, absolute paths;
+// empty: the default validator) in DIRECTORY, under CPU_SECONDS.
+output_judgement judge_output(const std::vector<std::string>& validator, const std::string& directory,
+                              double cpu_seconds, const std::string& in, const std::string& ans, const std::string& out,
+                              const std::string& scratch, int core, const std::vector<std::string>& args);
 
 } // namespace problemset
