@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                       fixture_case{"guess", {"/usr/bin/python3"}, {"C++", "Python 3"}},
                       fixture_case{"multipass", {"/usr/bin/python3"}, {"C++", "Python 3"}},
                       fixture_case{"groups", {"/usr/bin/python3", "/usr/bin/gcc"}, {"C", "C++", "Python 3"}},
-                      fixture_case{"polyglot", {"/usr/bin/kotlinc", "/usr/bin/bash"}, {"Kotlin", "Bash", "C"}}),
+                      fixture_case{"polyglot", {"/usr/bin/kotlinc", "/usr/bin/bash"}, {"Kotlin", "Bash", "C"}},
+                      fixture_case{"relay", {"/usr/bin/python3"}, {"C++", "Python 3"}},
+                      fixture_case{"filesargs", {"/usr/bin/python3", "/usr/bin/bash"}, {"C++", "Python 3", "Bash"}}),
     [](const auto& param_info) { return std::string(param_info.param.package); });
 
 // A submission whose compiler is not installed is not run, and said so on
@@ -146,7 +148,35 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const package_copy& p) {
                           p.replace("output_validator/validator.cpp", "feedback_dir + \"nextpass.in\"", "feedback_dir + \"nextpass.not\"");
                       },
-                      {"wrong_answer/decode_from_one.py", "FAILED"}}),
+                      {"wrong_answer/decode_from_one.py", "FAILED"}},
+        // Interactive and multi-pass at once: the second pass is a fresh
+        // interactive run that only the validator asks for.
+        planted_fault{"InteractiveValidatorNeverAskingForPassTwo", "relay",
+                      [](const package_copy& p) {
+                          p.replace("output_validator/validator.py", "\"nextpass.in\"", "\"nextpass.not\"");
+                      },
+                      {"wrong_answer/half_open.cpp", "wrong_answer/total_only.py", "required [WA]: on no test case"}},
+        planted_fault{"InteractiveValidatorAskingForAThirdPass", "relay",
+                      [](const package_copy& p) {
+                          p.replace("output_validator/validator.py", "    finish(42, f\"every answer right",
+                                    "    with open(os.path.join(feedback_dir, \"nextpass.in\"), \"w\") as f:\n"
+                                    "        f.write(\"baton x\\n\")\n"
+                                    "    finish(42, f\"every answer right");
+                      },
+                      {"output_validator on accepted/carry_numbers.cpp", "asking for pass 3 of at most 2"}},
+        // A case's files reach the input validator and the submission
+        // through their working folders; its args name the file to both.
+        planted_fault{"CaseFileRemoved", "filesargs",
+                      [](const package_copy& p) { fs::remove(p.at("data/secret/02-repeats.files/prices.txt")); },
+                      {"secret/02-repeats: rejected, should be valid", "accepted/till.cpp", "RTE on secret/02-repeats"}},
+        planted_fault{"CaseArgumentsRemoved", "filesargs",
+                      [](const package_copy& p) { fs::remove(p.at("data/secret/04-winter.yaml")); },
+                      {"accepted/till.cpp", "WA on secret/04-winter", "expected '1900', got '2100'"}},
+        planted_fault{"GroupArgumentsRemoved", "filesargs",
+                      [](const package_copy& p) {
+                          p.replace("data/secret/test_group.yaml", "args: [--prices, prices.txt]\n", "");
+                      },
+                      {"secret/01-one-item: rejected, should be valid", "accepted/tally.sh", "RTE on secret/01-one-item"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 } // namespace
