@@ -86,29 +86,53 @@ std::vector<std::string> command_of(const launch& program, const std::vector<std
     return command;
 }
 
+// A working folder of its own for one pass of one run of a package's
+// program: a copy of its build folder (its files and what they were built
+// into; the compiled binary itself is started where it was built) with the
+// case's files added. What the submission writes there stays there: not in
+// the kept build, nor in another run, nor in the next pass. Our own
+// programs, which have no build folder, run in ours.
+std::string working_folder(const launch& program, const case_arguments& args, const std::string& run_dir, int pass) {
+    if (program.directory.empty() && args.files.empty()) return "";
+    std::error_code ec;
+    const std::string cwd = run_dir + "/cwd" + std::to_string(pass);
+    fs::remove_all(cwd, ec);
+    fs::create_directories(cwd, ec);
+    if (!program.directory.empty())
+        for (const auto& entry : fs::directory_iterator(program.directory, ec)) {
+            if (entry.path().filename() == "run" && entry.is_regular_file()) continue;
+            fs::copy(entry.path(), cwd / entry.path().filename(), fs::copy_options::recursive, ec);
+        }
+    if (!args.files.empty())
+        fs::copy(args.files, cwd, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    return cwd;
+}
+
 // The submission's limits on one run: memory (unless its own flags hold it),
-// the CPU cap, the output cap, its working folder and the worker's core. A
-// case with files of its own runs in a copy of the submission's folder with
-// them added, so that no other run sees them.
-run_limits submission_limits(check_context& context, const problem_spec& spec, const launch& program,
-                             const std::string& test_case, const std::string& run_dir, double cap, int worker) {
+// the CPU cap, the output cap and the worker's core; its working folder is
+// set per pass (working_folder).
+run_limits submission_limits(check_context& context, const problem_spec& spec, const launch& program, double cap,
+                             int worker) {
     run_limits limits;
     if (program.address_space_limit) limits.memory_bytes = spec.memory_mib << 20;
     limits.cpu_seconds = cap;
     limits.wall_seconds = wall_guard(cap);
     limits.output_bytes = spec.output_mib << 20;
     limits.core = core_of(context, worker);
-    limits.directory = program.directory;
-    const case_arguments& args = case_args_of(spec, test_case);
-    if (!args.files.empty()) {
-        std::error_code ec;
-        const std::string cwd = run_dir + "/cwd";
-        if (!program.directory.empty()) fs::copy(program.directory, cwd, fs::copy_options::recursive, ec);
-        fs::create_directories(cwd, ec);
-        fs::copy(args.files, cwd, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-        limits.directory = cwd;
-    }
     return limits;
+}
+
+// What the validator wrote to judgemessage.txt in this pass: the file holds
+// every pass's, and a pass's verdict is explained by its own.
+std::string message_since(const std::string& file, size_t before) {
+    std::string all = read_whole(file).value_or("");
+    return before <= all.size() ? all.substr(before) : all;
+}
+
+size_t size_of(const std::string& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    return ec ? 0 : static_cast<size_t>(size);
 }
 
 // The output validator's command and limits on one pass: it runs in the
@@ -140,6 +164,16 @@ void judge_error(run_outcome& o, const problem_spec& spec, const std::string& pr
                     " (42 or 43 expected)" + extra;
 }
 
+// A multi-pass validator that asks for one pass more than the problem
+// allows has failed, whatever it exited with.
+void too_many_passes(run_outcome& o, const problem_spec& spec, const std::string& program, const std::string& test_case,
+                     int pass) {
+    const std::string what = "the output validator asked for pass " + std::to_string(pass + 1) + " of at most " +
+                             std::to_string(spec.validation_passes) + " (limits.validation_passes)";
+    o.record.reason = "judge error: " + what;
+    o.judge_error = output_validator_name(spec) + " on " + program + ", " + test_case + ": " + what;
+}
+
 // The passes of a multi-pass problem: the validator asks for another pass by
 // writing nextpass.in, the submission's input of that pass. A plain problem
 // has one pass. The run's time is its slowest pass.
@@ -168,12 +202,13 @@ run_outcome run_batch(check_context& context, const problem_spec& spec, const st
     std::string dir = problem_work(context, spec) + "/runs/" + program + "/" + test_case;
     fresh_dir(dir);
     const launch submission = launch_of(context, spec, program);
-    run_limits limits = submission_limits(context, spec, submission, test_case, dir, cap, worker);
+    run_limits limits = submission_limits(context, spec, submission, cap, worker);
     const std::vector<std::string> command = command_of(submission, case_args_of(spec, test_case).args);
     std::string feedback = dir + "/feedback/";
     fs::create_directories(feedback);
     pass_plan pass{base + ".in", 1};
     for (;; ++pass.number) {
+        limits.directory = working_folder(submission, case_args_of(spec, test_case), dir, pass.number);
         const std::string out = spec.multi_pass ? dir + "/out" + std::to_string(pass.number) : dir + "/out";
         process_end end = run_process(command, {pass.input, out, dir + "/err"}, limits);
         o.record.cpu_seconds = std::max(o.record.cpu_seconds, end.cpu_seconds);
@@ -207,8 +242,10 @@ run_outcome run_batch(check_context& context, const problem_spec& spec, const st
             return o;
         }
         validator_call judge = output_validator_call(context, spec, test_case, pass.input, feedback, limits);
+        const size_t said_before = size_of(feedback + "judgemessage.txt");
         process_end judged = run_process(judge.command, {out, "", dir + "/judge.err"}, judge.limits);
         o.judge_message = read_whole(feedback + "judgemessage.txt").value_or("");
+        const std::string said_now = message_since(feedback + "judgemessage.txt", said_before);
         const std::string pass_text = spec.multi_pass ? " in pass " + std::to_string(pass.number) : "";
         if (judged.exited && judged.exit_status == 42) {
             std::string next = spec.multi_pass ? next_pass_input(feedback, dir, pass.number) : "";
@@ -218,9 +255,7 @@ run_outcome run_batch(check_context& context, const problem_spec& spec, const st
             }
             if (pass.number >= spec.validation_passes) {
                 o.record.result = verdict::WA;
-                judge_error(o, spec, program, test_case, judged,
-                            ", asking for pass " + std::to_string(pass.number + 1) + " of at most " +
-                                std::to_string(spec.validation_passes));
+                too_many_passes(o, spec, program, test_case, pass.number);
                 return o;
             }
             pass.input = next;
@@ -228,7 +263,7 @@ run_outcome run_batch(check_context& context, const problem_spec& spec, const st
         }
         if (judged.exited && judged.exit_status == 43) {
             o.record.result = verdict::WA;
-            o.record.reason = first_line_of(o.judge_message);
+            o.record.reason = first_line_of(said_now);
             if (o.record.reason.empty()) o.record.reason = "wrong answer";
             o.record.reason += pass_text;
             std::error_code ec;
@@ -351,7 +386,7 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
     // Both sides of the pair run on the worker's core: every message is a
     // pipe round trip, and one that stays on one core is several times
     // faster than one that crosses to another.
-    run_limits limits = submission_limits(context, spec, submission, test_case, dir, cap, worker);
+    run_limits limits = submission_limits(context, spec, submission, cap, worker);
     limits.wall_seconds = wall_guard(cap) + cap;
     // A pair where neither side runs for as long as the CPU cap is stuck,
     // each side waiting to read what the other never writes (a query left
@@ -366,7 +401,9 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
     const std::vector<std::string> command = command_of(submission, case_args_of(spec, test_case).args);
     std::string input = base + ".in";
     for (int pass = 1;; ++pass) {
+        limits.directory = working_folder(submission, case_args_of(spec, test_case), dir, pass);
         validator_call judge = output_validator_call(context, spec, test_case, input, feedback, limits);
+        const size_t said_before = size_of(feedback + "judgemessage.txt");
         judge.limits.cpu_seconds = std::max(spec.validation_seconds, 4 * cap + 60);
         pair_end pair = run_pair(command, limits, dir + "/err", ours ? judge.command : ignoring_broken_pipes(judge.command),
                                  judge.limits, dir + "/judge.err");
@@ -375,7 +412,7 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
         o.record.cpu_seconds = std::max(o.record.cpu_seconds, over_time(sub, cap) ? charged_time(sub, cap) : sub.cpu_seconds);
         o.record.wall_seconds += sub.wall_seconds;
         o.judge_message = read_whole(feedback + "judgemessage.txt").value_or("");
-        message_summary summary = summarize_judge_message(o.judge_message);
+        message_summary summary = summarize_judge_message(message_since(feedback + "judgemessage.txt", said_before));
         if (summary.used) {
             o.record.messages_used = summary.used;
             o.record.message_limit = summary.limit;
@@ -393,13 +430,20 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
             judge_error(o, spec, program, test_case, val, pass_text);
             return o;
         }
-        if (v.result != verdict::AC || !spec.multi_pass) return o;
+        if (!spec.multi_pass) return o;
+        std::error_code ec;
+        if (v.result != verdict::AC) {
+            // Another pass asked for with any verdict but 42 is the
+            // validator's fault.
+            if (val.exited && val.exit_status != 42 && fs::exists(feedback + "nextpass.in", ec))
+                judge_error(o, spec, program, test_case, val, pass_text + ", with a nextpass.in");
+            return o;
+        }
         std::string next = next_pass_input(feedback, dir, pass);
         if (next.empty()) return o;
         if (pass >= spec.validation_passes) {
             o.record.result = verdict::WA;
-            judge_error(o, spec, program, test_case, val,
-                        ", asking for pass " + std::to_string(pass + 1) + " of at most " + std::to_string(spec.validation_passes));
+            too_many_passes(o, spec, program, test_case, pass);
             return o;
         }
         input = next;

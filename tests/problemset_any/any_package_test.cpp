@@ -163,7 +163,38 @@ INSTANTIATE_TEST_SUITE_P(
                                     "        f.write(\"baton x\\n\")\n"
                                     "    finish(42, f\"every answer right");
                       },
-                      {"output_validator on accepted/carry_numbers.cpp", "asking for pass 3 of at most 2"}},
+                      {"output_validator on accepted/carry_numbers.cpp", "asked for pass 3 of at most 2"}},
+        // Each pass runs in a working folder of its own: a submission that
+        // keeps its numbers in a file in pass 1 and sends a useless baton
+        // finds nothing there in pass 2.
+        planted_fault{"SubmissionKeepingNotesBetweenPasses", "relay",
+                      [](const package_copy& p) {
+                          p.write("submissions/accepted/memo.py",
+                                  "import os, sys\n"
+                                  "def line():\n    return sys.stdin.readline().split()\n"
+                                  "first = line()\n"
+                                  "if first[0] == \"numbers\":\n"
+                                  "    totals = []\n"
+                                  "    for _ in range(int(first[1])):\n"
+                                  "        totals.append((totals[-1] if totals else 0) + int(line()[0]))\n"
+                                  "        print(totals[-1], flush=True)\n"
+                                  "    with open(\"memo.txt\", \"w\") as f:\n        f.write(\" \".join(map(str, totals)))\n"
+                                  "    print(\"baton x\", flush=True)\n"
+                                  "else:\n"
+                                  "    with open(\"memo.txt\") as f:\n        totals = [0] + [int(t) for t in f.read().split()]\n"
+                                  "    for _ in range(int(line()[1])):\n"
+                                  "        i, j = map(int, line())\n"
+                                  "        print(totals[j] - totals[i - 1], flush=True)\n");
+                      },
+                      {"accepted/memo.py", "FAILED: folder accepted"}},
+        planted_fault{"InteractiveValidatorRejectingAndAskingForAnotherPass", "relay",
+                      [](const package_copy& p) {
+                          p.replace("output_validator/validator.py", "def finish(code, message):\n",
+                                    "def finish(code, message):\n"
+                                    "    if code == 43:\n"
+                                    "        open(os.path.join(feedback_dir, \"nextpass.in\"), \"w\").close()\n");
+                      },
+                      {"with a nextpass.in"}},
         // A case's files reach the input validator and the submission
         // through their working folders; its args name the file to both.
         planted_fault{"CaseFileRemoved", "filesargs",
