@@ -37,9 +37,10 @@ struct fresh_input {
 };
 
 // A narrowing (a 64-bit type made 32-bit) that no fresh input told apart is
-// presumed equivalent only when some fresh input that reached its edit held
-// a number outside 32 bits; else it is large_values_unreached: the search had
-// no fair chance, and it is counted apart from the presumed equivalents.
+// presumed equivalent only when some input that reached its edit, a case of
+// the data or a fresh one, took the solver past 32 bits (reaches_large_values);
+// else it is large_values_unreached: the search had no fair chance, and it is
+// counted apart from the presumed equivalents.
 enum class mutant_fate { compile_failure, killed, gap, presumed_equivalent, large_values_unreached };
 
 // "compile failure", "killed", "gap", "presumed equivalent",
