@@ -9,7 +9,8 @@ namespace {
 
 // The quadratic growth takes its running sum modulo h: h >= 1. Every
 // strategy, and three test cases near h make the sums of the large kinds
-// pass 2^32.
+// pass 2^32; under the probe, the frame's few items near h do (the last
+// kind, which seeds 1 to 8 take in place of the first).
 long long least_valid_bound(long long) { return 1; }
 
 const contract_reach file_kinds{{{hew::strategy::unit_sweep},
@@ -19,7 +20,8 @@ const contract_reach file_kinds{{{hew::strategy::unit_sweep},
                                 {hew::strategy::doubling_probe},
                                 {hew::strategy::halving_cuts, true},
                                 {hew::strategy::root_bands, true},
-                                {hew::strategy::step_bands, true}},
+                                {hew::strategy::step_bands, true},
+                               {hew::strategy::doubling_probe, true}},
                                least_valid_bound};
 
 } // namespace

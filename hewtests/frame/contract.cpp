@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,12 @@ struct probe_region {
 };
 constexpr probe_region probe_regions[] = {{300, 5000}, {350, 6000}};
 constexpr int highest_probe_bound = 256;
+
+// Sums past 2^32 under the probe: an item x high costs it about
+// 2 log2(x) + 1 messages, so only a few may stand high, up to 60 messages
+// each near 10^9. Such a file's test cases hold 20 to 40 items at h / 2..h
+// and the rest at 0..3 (about 4,000 messages), with h from 2^29 on.
+constexpr int lowest_sparse_bound = 1 << 29;
 
 // Messages per test case a file may cost, by the selected strategy's price:
 // every surviving mutant replays every file, so they stay a few times the
@@ -69,13 +77,14 @@ int parse_or_fail(const char* text, const char* what) {
 
 // ROUND counts the generator's probe files before this one: they alternate
 // between the two regions.
-gen_params probe_params(const contract_reach& reach, int round) {
+gen_params probe_params(const contract_target& target, const contract_reach& reach, int round) {
     const probe_region& region = probe_regions[round % 2];
-    const long long lowest = reach.least_bound(region.n);
-    if (lowest > highest_probe_bound) quitf(_fail, "contract: no bound fits the doubling probe at n = %d", region.n);
+    const long long lowest = std::max<long long>(reach.least_bound(region.n), target.large_sums ? lowest_sparse_bound : 0);
+    const long long highest = target.large_sums ? highest_bound : highest_probe_bound;
+    if (lowest > highest) quitf(_fail, "contract: no bound fits the doubling probe at n = %d", region.n);
     gen_params p;
     p.n = region.n;
-    p.h = draw_log_uniform(lowest, highest_probe_bound);
+    p.h = draw_log_uniform(lowest, highest);
     p.param_a = region.threshold;
     // The thresholds above are the solver's: if they moved, say so here
     // rather than write files for another strategy.
@@ -112,6 +121,20 @@ gen_params priced_params(const contract_target& target, const contract_reach& re
     quitf(_fail, "contract: no n and h fit strategy %d", static_cast<int>(target.strategy));
 }
 
+// The test cases no builder of the programs writes: a few items high among
+// low ones (see lowest_sparse_bound), placed at random.
+[[noreturn]] void write_sparse_file(const gen_params& p) {
+    write_header(p);
+    for (int t = 0; t < 5; ++t) {
+        std::vector<int>& row = line_list(p.n);
+        const int high = rnd.next(20, 40);
+        for (int i = 0; i < p.n; ++i) row.push_back(i < high ? rnd.next(p.h / 2, p.h) : rnd.next(0, 3));
+        shuffle(row.begin(), row.end());
+        println(row.begin(), row.end());
+    }
+    std::exit(0);
+}
+
 bool contract_call(int argc, char* argv[]) {
     // Four parameters or more are the four numbers, whatever their text.
     return argc >= 2 && argc <= 4 && std::strcmp(argv[1], "contract") == 0;
@@ -124,11 +147,12 @@ gen_params contract_params(int argc, char* argv[], const contract_reach& reach) 
     if (reach.targets.empty()) quitf(_fail, "contract: this generator has no contract shape");
     const size_t kinds = reach.targets.size();
     const contract_target& target = reach.targets[static_cast<size_t>(seed) % kinds];
-    gen_params p = target.strategy == hew::strategy::doubling_probe
-                       ? probe_params(reach, static_cast<int>(static_cast<size_t>(seed) / kinds))
-                       : priced_params(target, reach);
+    const bool probe = target.strategy == hew::strategy::doubling_probe;
+    gen_params p = probe ? probe_params(target, reach, static_cast<int>(static_cast<size_t>(seed) / kinds))
+                         : priced_params(target, reach);
     if (argc == 4) p.param_a = parse_or_fail(argv[3], "L");
     p.param_b = seed;
+    if (probe && target.large_sums) write_sparse_file(p);
     return p;
 }
 

@@ -21,7 +21,9 @@
 
 // One kind of file: the strategy the adaptive solver must select for it,
 // and whether n * h must pass 2^32, so that test cases whose heights lie
-// near h sum past 32 bits (the answer is that sum).
+// near h sum past 32 bits (the answer is that sum). The doubling probe
+// affords that only for a few items: its large kind's test cases are the
+// frame's own, a few items near h among low ones, not the program's.
 struct contract_target {
     hew::strategy strategy;
     bool large_sums = false;
@@ -40,5 +42,6 @@ struct contract_reach {
 // the whole command line, then read_params). "contract SEED [L]" seeds rnd
 // from "contract SEED", then draws n and h for the kind of file SEED names,
 // targets[SEED % size], with L as given or as above and param_b = SEED; a
-// malformed one ends through the failure exit.
+// malformed one ends through the failure exit. A file of the probe's large
+// kind is written here whole, and the program ends.
 gen_params start_generator(int argc, char* argv[], const contract_reach& reach);

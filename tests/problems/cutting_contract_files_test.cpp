@@ -4,7 +4,8 @@
 // told from the solver only where some file runs its code, so the files must
 // be valid and repeatable, select every strategy of the adaptive solver (by
 // its own pricing) at sizes past the smallest inputs', reach the largest
-// bound and sums past 2^32, and pass the solver under the limit its own
+// bound and sums past 2^32 (the doubling probe's too, which its limit allows
+// only with a few items high), and pass the solver under the limit its own
 // messages set without moving it to another strategy.
 #include "run_program.h"
 #include "scratch_folder.h"
@@ -150,7 +151,8 @@ TEST(CuttingContractFiles, SelectEveryStrategyPastTheSmallestSizesAndReachLargeV
     EXPECT_EQ(probe_counts, (std::set<uint32_t>{300, 350})) << "both regions of the doubling probe";
     EXPECT_TRUE(top_bound) << "no file at h = 10^9";
     EXPECT_TRUE(low_bound) << "no file with a low bound";
-    for (hew::strategy s : {hew::strategy::halving_cuts, hew::strategy::root_bands, hew::strategy::step_bands})
+    for (hew::strategy s : {hew::strategy::halving_cuts, hew::strategy::root_bands, hew::strategy::step_bands,
+                            hew::strategy::doubling_probe})
         EXPECT_GT(largest_sum[s], two_to_32) << "no sum past 2^32 under strategy " << static_cast<int>(s);
 }
 
