@@ -1,6 +1,7 @@
 // Test file of five pool tests: every test case repeats a few distinct
 // heights (at most 50) over its items, which is what makes a solver that
 // works per distinct height and per unit of height slow.
+#include "contract.h"
 #include "gen_frame.h"
 #include "testlib.h"
 
@@ -26,11 +27,22 @@ void pool_test(int t, int n, int h) {
     println(row.begin(), row.end());
 }
 
+// Pools fit any n and h. Seeds 1 to 8 give the unit sweep and the probe,
+// where repeated heights matter most, twice each.
+long long least_valid_bound(long long) { return 0; }
+
+const contract_reach file_kinds{{{hew::strategy::halving_cuts},
+                                {hew::strategy::unit_sweep},
+                                {hew::strategy::doubling_probe},
+                                {hew::strategy::root_bands},
+                                {hew::strategy::step_bands},
+                                {hew::strategy::step_bands, true}},
+                               least_valid_bound};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    registerGen(argc, argv, 1);
-    const gen_params p = read_params(argc, argv);
+    const gen_params p = start_generator(argc, argv, file_kinds);
     write_header(p);
     for (int t = 0; t < 5; ++t) pool_test(t, p.n, p.h);
     return 0;

@@ -1,7 +1,7 @@
 // The fresh inputs a surviving mutant is tried on: every input of the
 // smallest sizes (small_inputs.cpp), the problem's own generators with other
-// seeds, and a batch problem's inputs over its whole contract, each accepted
-// by the input validator and answered by the main solver's export before any
+// seeds, and inputs over the problem's whole contract, each accepted by the
+// input validator and answered by the main solver's export before any
 // mutant sees it.
 #include "mutants/mutants.h"
 
@@ -9,8 +9,11 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -33,19 +36,36 @@ constexpr uintmax_t fresh_input_cap = 1 << 20;
 // seeds cost more than all its small inputs together.
 int seeds_per_line(const problem_spec& spec) { return spec.interactive ? 1 : 2; }
 
-// The message limit the cutting problem's small files get: what the main
-// solver needs, plus 1% of it rounded up (at least 1), the margin the
-// problem's own data leaves.
-uint64_t message_limit_for(uint64_t used) { return used + std::max<uint64_t>(1, (used + 99) / 100); }
-
-// The second line's third number ("n h L") of a cutting problem's file.
-std::string with_message_limit(const std::string& file, uint64_t limit) {
+// Where the second line's third number ("n h L") of a cutting problem's
+// file lies: [first, last), or nothing when the file has no such line.
+std::optional<std::pair<size_t, size_t>> message_limit_at(const std::string& file) {
     size_t line2 = file.find('\n');
-    if (line2 == std::string::npos) return file;
+    if (line2 == std::string::npos) return std::nullopt;
     size_t end = file.find('\n', line2 + 1);
     size_t last_space = file.rfind(' ', end);
-    if (end == std::string::npos || last_space == std::string::npos || last_space < line2) return file;
-    return file.substr(0, last_space + 1) + std::to_string(limit) + file.substr(end);
+    if (end == std::string::npos || last_space == std::string::npos || last_space < line2) return std::nullopt;
+    return std::pair{last_space + 1, end};
+}
+
+// The message limit a cutting problem's fresh file gets: what the main
+// solver needed, plus 1% of it rounded up (at least 1), the margin the
+// problem's own data leaves; never above the limit the file was written
+// with, which may be what selects the solver's strategy (the doubling probe
+// runs only under a threshold).
+uint64_t message_limit_for(const std::string& file, uint64_t used) {
+    uint64_t limit = used + std::max<uint64_t>(1, (used + 99) / 100);
+    if (auto at = message_limit_at(file)) {
+        const std::string written = file.substr(at->first, at->second - at->first);
+        if (!written.empty() && written.size() < 19 && written.find_first_not_of("0123456789") == std::string::npos)
+            limit = std::min<uint64_t>(limit, std::stoull(written));
+    }
+    return limit;
+}
+
+std::string with_message_limit(const std::string& file, uint64_t limit) {
+    auto at = message_limit_at(file);
+    if (!at) return file;
+    return file.substr(0, at->first) + std::to_string(limit) + file.substr(at->second);
 }
 
 std::string fresh_case_name(size_t index) {
@@ -66,6 +86,9 @@ std::vector<test_declaration> other_seeds(const problem_spec& spec) {
     std::vector<test_declaration> lines;
     for (const auto& decl : spec.generated) {
         if (decl.args.empty()) continue;
+        // A cutting problem's contract line ends in the L its heights need,
+        // not a seed; its shape's other seeds are among the contract inputs.
+        if (spec.interactive && decl.args.front() == "contract") continue;
         const std::string& seed = decl.args.back();
         if (seed.empty() || seed.size() > 15 || seed.find_first_not_of("0123456789") != std::string::npos) continue;
         for (int k = 1; k <= seeds_per_line(spec); ++k) {
@@ -79,26 +102,53 @@ std::vector<test_declaration> other_seeds(const problem_spec& spec) {
 }
 
 // Random inputs over the whole contract the input validator accepts, from
-// the contract shape of each of a batch problem's generators ("GEN contract
+// the contract shape of each of the problem's generators ("GEN contract
 // SEED", every number log-uniform over its bounds): the tests.txt lines'
 // other seeds stay within their lines' ranges, and a narrowed 64-bit value
 // shows only on values past 32 bits, which those may never reach. A few
-// hundred, each small. A generator without the shape gives none.
-constexpr int contract_inputs = 200;
+// hundred for a batch problem, each small. The cutting problem's generators
+// aim their seeds at the adaptive solver's strategies in turn, and each
+// file is thousands of message round trips: eight seeds each (32 files)
+// reach every strategy a few times over. A generator without the shape
+// gives none.
+int contract_inputs(const problem_spec& spec) { return spec.interactive ? 8 : 200; }
 
 std::vector<test_declaration> contract_lines(const problem_spec& spec) {
     std::vector<test_declaration> lines;
-    if (spec.interactive) return lines;
     std::set<std::string> generators;
     for (const auto& decl : spec.generated) generators.insert(decl.program);
     for (const auto& generator : generators)
-        for (int seed = 1; seed <= contract_inputs; ++seed) {
+        for (int seed = 1; seed <= contract_inputs(spec); ++seed) {
             test_declaration line;
             line.program = generator;
             line.args = {"contract", std::to_string(seed)};
             lines.push_back(line);
         }
     return lines;
+}
+
+std::string command_of(const test_declaration& line) {
+    std::string command = line.program;
+    for (const auto& a : line.args) command += " " + a;
+    return command;
+}
+
+// The output of one generator line, through OUT_FILE; nothing when the
+// generator fails or writes too much.
+std::optional<std::string> generate(check_context& context, const test_declaration& line, const std::string& out_file,
+                                    int worker) {
+    std::vector<std::string> argv{program_path(context, line.program)};
+    argv.insert(argv.end(), line.args.begin(), line.args.end());
+    run_limits limits;
+    limits.cpu_seconds = 60;
+    limits.wall_seconds = 180;
+    limits.output_bytes = fresh_input_cap + 1;
+    limits.core = core_of(context, worker);
+    process_end end = run_process(argv, {"", out_file, ""}, limits);
+    auto content = read_whole(out_file);
+    std::remove(out_file.c_str());
+    if (!end.exited || end.exit_status != 0 || !content || content->size() > fresh_input_cap) return std::nullopt;
+    return content;
 }
 
 // Each line's output, in the order of the lines; a line whose generator
@@ -109,22 +159,11 @@ std::vector<fresh_candidate> generated_candidates(check_context& context, const 
     std::string scratch = problem_work(context, spec) + "/generate";
     fs::create_directories(scratch);
     parallel_for(lines.size(), context.options.jobs, [&](size_t i, int worker) {
-        std::vector<std::string> argv{program_path(context, lines[i].program)};
-        argv.insert(argv.end(), lines[i].args.begin(), lines[i].args.end());
-        run_limits limits;
-        limits.cpu_seconds = 60;
-        limits.wall_seconds = 180;
-        limits.output_bytes = fresh_input_cap + 1;
-        limits.core = core_of(context, worker);
-        std::string out_file = scratch + "/" + std::to_string(i) + ".in";
-        process_end end = run_process(argv, {"", out_file, ""}, limits);
-        auto content = read_whole(out_file);
-        std::remove(out_file.c_str());
-        if (!end.exited || end.exit_status != 0 || !content || content->size() > fresh_input_cap) return;
+        auto content = generate(context, lines[i], scratch + "/" + std::to_string(i) + ".in", worker);
+        if (!content) return;
         out[i].content = std::move(*content);
         out[i].generated = lines[i];
-        out[i].origin = lines[i].program;
-        for (const auto& a : lines[i].args) out[i].origin += " " + a;
+        out[i].origin = command_of(lines[i]);
     });
     std::erase_if(out, [](const fresh_candidate& c) { return !c.generated; });
     return out;
@@ -151,6 +190,23 @@ bool holds_large_number(const std::string& input) {
     return false;
 }
 
+bool reaches_large_values(const std::string& slug, const std::string& input) {
+    if (holds_large_number(input)) return true;
+    if (slug != "hew") return false;
+    // Lines 4 on are the test cases, one list of heights each.
+    constexpr uint64_t largest = 2147483647;
+    std::istringstream lines(input);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (++number <= 3) continue;
+        std::istringstream heights(line);
+        uint64_t sum = 0;
+        for (uint64_t height; heights >> height;)
+            if ((sum += height) > largest) return true;
+    }
+    return false;
+}
+
 void make_fresh_inputs(check_context& data, check_context& runs, const problem_spec& spec,
                        const std::vector<std::string>& data_cases, double cap, problem_mutants& result) {
     std::vector<fresh_candidate> candidates;
@@ -163,8 +219,9 @@ void make_fresh_inputs(check_context& data, check_context& runs, const problem_s
         candidates.push_back(std::move(c));
     }
 
-    std::set<std::string> seen;
-    for (const auto& c : data_cases) seen.insert(read_whole(case_base(runs, spec, c) + ".in").value_or(""));
+    std::set<std::string> data_inputs;
+    for (const auto& c : data_cases) data_inputs.insert(read_whole(case_base(runs, spec, c) + ".in").value_or(""));
+    std::set<std::string> seen = data_inputs;
     std::erase_if(candidates, [&](const fresh_candidate& c) { return !seen.insert(c.content).second; });
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const auto& a, const auto& b) { return a.content.size() < b.content.size(); });
@@ -188,11 +245,30 @@ void make_fresh_inputs(check_context& data, check_context& runs, const problem_s
         process_end valid = run_process({validator}, {base + ".in", "", ""}, limits);
         if (!valid.exited || valid.exit_status != 42) return step();
         if (spec.interactive) {
+            fresh_candidate& c = candidates[i];
             write_atomic(base + ".ans", "");
             run_outcome o = run_on_case(runs, spec, original_program, test_case, cap, worker);
-            if (!candidates[i].generated && o.record.messages_used) {
-                candidates[i].content = with_message_limit(candidates[i].content, message_limit_for(*o.record.messages_used));
-                write_atomic(base + ".in", candidates[i].content);
+            // The small files and the contract files carry a placeholder
+            // limit: they get one from what the solver needed. A contract
+            // file is made again by its generator with that L as one more
+            // argument (the heights stay), so that its line reproduces it.
+            if ((!c.generated || c.contract) && o.record.messages_used) {
+                const uint64_t limit = message_limit_for(c.content, *o.record.messages_used);
+                if (c.generated) {
+                    test_declaration line = *c.generated;
+                    line.args.push_back(std::to_string(limit));
+                    auto regenerated = generate(data, line, base + ".gen", worker);
+                    if (!regenerated) return step();
+                    c.content = std::move(*regenerated);
+                    c.generated = line;
+                    c.origin = command_of(line);
+                } else {
+                    c.content = with_message_limit(c.content, limit);
+                }
+                // With its limit it may be a case the data holds (a gap's
+                // file, added before): then it is no fresh input.
+                if (data_inputs.count(c.content)) return step();
+                write_atomic(base + ".in", c.content);
                 process_end again = run_process({validator}, {base + ".in", "", ""}, limits);
                 if (!again.exited || again.exit_status != 42) return step();
                 o = run_on_case(runs, spec, original_program, test_case, cap, worker);
@@ -222,7 +298,7 @@ void make_fresh_inputs(check_context& data, check_context& runs, const problem_s
         }
         result.fresh.push_back({fresh_case_name(i), candidates[i].origin, candidates[i].generated,
                                 candidates[i].content.size(), candidates[i].content.substr(0, 101), solver_seconds[i],
-                                candidates[i].contract, holds_large_number(candidates[i].content)});
+                                candidates[i].contract, reaches_large_values(spec.slug, candidates[i].content)});
     }
 }
 

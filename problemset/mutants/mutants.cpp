@@ -17,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -237,6 +238,12 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
     // the data lets through goes on to them in the same task; then what
     // each input reaches, the data's and the fresh ones'.
     make_fresh_inputs(data, runs, spec, cases, result.time_limit, result);
+    // The data's cases that take the solver past 32 bits: a narrowing the
+    // data ran past such values had its chance there.
+    std::set<std::string> large_cases;
+    for (const auto& c : cases)
+        if (reaches_large_values(spec.slug, read_whole(case_base(runs, spec, c) + ".in").value_or("")))
+            large_cases.insert(c);
     std::vector<std::string> fresh_cases;
     for (const auto& f : result.fresh) {
         fresh_cases.push_back(f.name);
@@ -280,8 +287,10 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
         mutant_result& r = result.mutants[alive[t]];
         std::string name = mutant_name(r.edit);
         r.fate = mutant_fate::presumed_equivalent;
+        bool large_reached = false;
         for (const auto& c : cases) {
             if (!worth_running(r.edit, c)) continue;
+            large_reached = large_reached || large_cases.count(c) > 0;
             run_outcome o = run_on_case(runs, spec, name, c, result.time_limit, worker);
             if (!accepted(o)) {
                 r.fate = mutant_fate::killed;
@@ -289,7 +298,6 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
                 break;
             }
         }
-        bool large_reached = false;
         for (size_t f = 0; f < result.fresh.size() && r.fate == mutant_fate::presumed_equivalent; ++f) {
             if (!worth_running(r.edit, result.fresh[f].name)) continue;
             ++r.fresh_reaching;
@@ -304,8 +312,9 @@ problem_mutants measure_problem(check_context& data, const problem_spec& spec) {
                               fs::copy_options::overwrite_existing);
             }
         }
-        // A narrowing shows only on values past 32 bits: without an input
-        // that took one to its edit, the search had no fair chance.
+        // A narrowing shows only on values past 32 bits: without an input,
+        // of the data or fresh, that took one to its edit, the search had no
+        // fair chance.
         if (r.fate == mutant_fate::presumed_equivalent && r.edit.op == "narrow" && !large_reached)
             r.fate = mutant_fate::large_values_unreached;
         std::error_code ec;

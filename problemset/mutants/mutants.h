@@ -33,13 +33,14 @@ struct fresh_input {
     std::string head;        // its first bytes, for the report
     double seconds = 0;      // how long the solver's run on it took, wall-clock: what a mutant's run may cost
     bool contract = false;   // drawn over the whole input contract by a generator's contract shape
-    bool large = false;      // holds a number outside 32 bits (holds_large_number)
+    bool large = false;      // takes the solver past 32 bits (reaches_large_values)
 };
 
 // A narrowing (a 64-bit type made 32-bit) that no fresh input told apart is
-// presumed equivalent only when some fresh input that reached its edit held
-// a number outside 32 bits; else it is large_values_unreached: the search had
-// no fair chance, and it is counted apart from the presumed equivalents.
+// presumed equivalent only when some input that reached its edit, a case of
+// the data or a fresh one, took the solver past 32 bits (reaches_large_values);
+// else it is large_values_unreached: the search had no fair chance, and it is
+// counted apart from the presumed equivalents.
 enum class mutant_fate { compile_failure, killed, gap, presumed_equivalent, large_values_unreached };
 
 // "compile failure", "killed", "gap", "presumed equivalent",
@@ -68,7 +69,8 @@ struct problem_mutants {
     double time_limit = 0;       // the CPU limit the mutants ran under
     std::vector<mutant_result> mutants;
     std::vector<fresh_input> fresh;
-    size_t fresh_refused = 0;    // fresh inputs the input validator rejected, or the main solver failed
+    size_t fresh_refused = 0;    // fresh inputs the input validator rejected, the main solver failed, or
+                                 // that proved a case of the data once their limit was set
     size_t runs = 0;             // mutant runs made, on the data and on fresh inputs
     size_t runs_spared = 0;      // runs not made: the input never reaches the mutant's edit
     double seconds = 0;
@@ -116,6 +118,13 @@ void make_fresh_inputs(check_context& data, check_context& runs, const problem_s
 // -2^31 or above 2^31 - 1): a value that may not survive a 64-bit type
 // narrowed to 32 bits.
 bool holds_large_number(const std::string& input);
+
+// Whether a problem's input takes its solver to a value outside the signed
+// 32-bit range: it holds such a number (holds_large_number), or, for the
+// cutting problem, whose numbers all stay below 2^31, one of its test cases
+// sums past it: the answer is that sum, which the judge computes from the
+// file and no file holds.
+bool reaches_large_values(const std::string& slug, const std::string& input);
 
 // Every input of the smallest sizes a problem's contract allows, for the six
 // problems of the set; empty for any other slug. About a hundred each.

@@ -109,8 +109,9 @@ std::string format_mutants(const problem_mutants& p) {
             if (!any)
                 out += fate == mutant_fate::presumed_equivalent
                            ? "\n  presumed equivalent (no input told them apart):\n"
-                           : "\n  not told apart (no input reached large values there): no fresh input that reached the edit "
-                             "held a number outside 32 bits\n";
+                           : "\n  not told apart (no input reached large values there): no input that reached the edit, of the "
+                             "data or fresh, took the solver past 32 bits (a number of the input, or a sum of heights "
+                             "the cutting problem asks for)\n";
             any = true;
             out += "    " + diff_line(r) +
                    (r.same_code_as.empty() ? "  (" + std::to_string(r.fresh_reaching) + " fresh inputs reached it)" : "") + "\n";

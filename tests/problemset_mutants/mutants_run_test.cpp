@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -239,6 +240,35 @@ TEST(MutantsRun, ANarrowingOnlyLargeValuesShowIsFoundByInputsOverTheContract) {
     }
     EXPECT_NE(format_mutants(plain).find("not told apart (no input reached large values there)"), std::string::npos)
         << format_mutants(plain);
+}
+
+// The data itself may take a narrowed line past 32 bits: a narrowing that
+// passes such a case had its chance there, and is presumed equivalent even
+// though no fresh input holds a large value; the other narrowing fails on
+// that very case.
+TEST(MutantsRun, ANarrowingTheDataTookPastLargeValuesIsPresumedEquivalent) {
+    scratch_folder scratch("problemset-mutants-last");
+    const fs::path folder = scratch.root / "problems/fixwide";
+    fs::create_directories(folder.parent_path());
+    fs::copy(fs::path(MUTANTS_FIXTURES) / "fixwide", folder, fs::copy_options::recursive);
+    fs::create_directories(folder / "data/secret");
+    ASSERT_TRUE(write_atomic((folder / "submissions.yaml").string(), "fixwide_last:\n  permitted: [AC]\n"));
+    ASSERT_TRUE(write_atomic((folder / "data/sample/01-three.ans").string(), "1\n"));
+    ASSERT_TRUE(write_atomic((folder / "data/secret/01-large.in").string(), "1000000000001\n"));
+    ASSERT_TRUE(write_atomic((folder / "data/secret/01-large.ans").string(), "1\n"));
+    ASSERT_TRUE(write_atomic((folder / "tests.txt").string(),
+                             "01-small fixwide_gen_plain small 1\n02-small fixwide_gen_plain small 2\n"));
+    check_options options = options_for(scratch.root / "problems", MUTANTS_FIXTURE_BIN, scratch.root / "work");
+    mutants_record record = run_mutants(load_problems(options), options);
+    const problem_mutants& last = record.problems.at(0);
+    ASSERT_TRUE(last.errors.empty()) << last.errors[0];
+    EXPECT_TRUE(std::none_of(last.fresh.begin(), last.fresh.end(), [](const fresh_input& f) { return f.large; }));
+    std::map<std::string, mutant_fate> narrowed;
+    for (const auto& r : last.mutants)
+        if (r.edit.op == "narrow") narrowed[r.edit.new_text] = r.fate;
+    ASSERT_EQ(narrowed.size(), 2u) << format_mutants(last);
+    EXPECT_EQ(narrowed.at("int n = 0;"), mutant_fate::killed) << format_mutants(last);
+    EXPECT_EQ(narrowed.at("const int last = n % 10;"), mutant_fate::presumed_equivalent) << format_mutants(last);
 }
 
 } // namespace
