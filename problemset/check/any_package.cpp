@@ -226,6 +226,27 @@ void place_programs(const std::vector<build_task>& tasks, const package_model& m
     (void)languages;
 }
 
+// Two cases with the same input (and the same arguments) judge nothing new:
+// verifiers warn, and so does the check (our own packages, under --strict,
+// fail on it). A symbolic link is a case shared on purpose.
+void warn_of_repeated_inputs(const package_model& model, problem_record& record) {
+    std::vector<const package_case*> cases;
+    std::vector<std::string> inputs;
+    for (const auto& c : model.cases) {
+        std::error_code ec;
+        if ((c.kind != "sample" && c.kind != "secret") || fs::is_symlink(c.base + ".in", ec)) continue;
+        cases.push_back(&c);
+        inputs.push_back(c.base + ".in");
+    }
+    for (const auto& repeat : repeated_files(inputs)) {
+        const package_case& again = *cases[repeat.index];
+        const package_case& first = *cases[repeat.first];
+        if (again.settings.args != first.settings.args) continue;
+        record.warnings.push_back("data/" + again.name + ".in: the same input as data/" + first.name +
+                                  ".in, with the same arguments: the case judges nothing new");
+    }
+}
+
 // A submission's files, by name: its one file, or every file of its folder.
 std::vector<std::string> file_names(const package_program& program) {
     if (!program.folder) return {fs::path(program.path).filename().string()};
@@ -390,6 +411,7 @@ package_check check_any_package(check_context& context, const std::string& folde
     std::vector<int> run_index;
     place_programs(tasks, model, languages, spec, record, run_index);
     check_submission_limits(model, tasks, record);
+    warn_of_repeated_inputs(model, record);
     if (spec.input_validators.empty())
         record.errors.push_back("input_validators: no input validator could run, so no input is shown valid");
     if (model.output_validator && !spec.has_output_validator) return result; // nothing can be judged

@@ -64,6 +64,27 @@ TEST(FixturePackage, ASubmissionWhoseCompilerIsMissingIsNamedAndFailsTheCheck) {
     EXPECT_NE(run.out.find("polyglot  FAILED"), std::string::npos) << run.out;
 }
 
+// What verifiers only warn about is shown and does not fail a package from
+// elsewhere; held to our own packages' rules (--strict), it does.
+TEST(FixturePackage, AWarningIsShownAndFailsOnlyUnderOurOwnRules) {
+    package_copy copy("polyglot");
+    fs::copy_file(copy.at("data/secret/01-pair.in"), copy.at("data/secret/09-again.in"));
+    fs::copy_file(copy.at("data/secret/01-pair.ans"), copy.at("data/secret/09-again.ans"));
+    const std::string warning = "data/secret/09-again.in: the same input as data/secret/01-pair.in";
+    test_support::program_run fair = check(copy.folder);
+    EXPECT_EQ(fair.status, 0) << fair.out << fair.err;
+    EXPECT_NE(fair.out.find("warning: " + warning), std::string::npos) << fair.out;
+    EXPECT_NE(fair.out.find("polyglot: passed, 8 of 8 expectations held; 1 warning"), std::string::npos) << fair.out;
+    share_builds();
+    test_support::program_run strict = test_support::run_program(
+        {"problemset", "check", "--package", copy.folder.string(), "--strict", "--quiet", "--work",
+         (copy.root / "work").string(), "--html", (copy.root / "strict.html").string()},
+        "", 280);
+    EXPECT_EQ(strict.status, 1) << strict.out << strict.err;
+    EXPECT_NE(strict.out.find("error: format (a warning, which our packages may not have): " + warning), std::string::npos)
+        << strict.out;
+}
+
 // A fault planted in a copy of a package, and the words of the check's
 // output that must name it.
 struct planted_fault {
