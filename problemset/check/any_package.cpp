@@ -247,6 +247,59 @@ void warn_of_repeated_inputs(const package_model& model, problem_record& record)
     }
 }
 
+// Inputs that no problem's input can be, fed to every input validator with
+// no arguments: verifiers warn when all of them accept one, since a validator
+// that does is hardly reading its input.
+void warn_of_junk_accepted(check_context& context, const problem_spec& spec, problem_record& record) {
+    std::string random_bytes, printable, random_printable;
+    uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1103515245u + 12345u; };
+    for (int i = 0; i < 1024; ++i) random_bytes += static_cast<char>(next() >> 16);
+    for (int c = 32; c <= 126; ++c) printable += static_cast<char>(c);
+    for (int i = 0; i < 200; ++i) random_printable += static_cast<char>(32 + (next() >> 16) % 95);
+    const std::pair<const char*, const std::string*> junk[] = {
+        {"an empty file", nullptr}, {"1024 random bytes", &random_bytes},
+        {"the printable characters, once each", &printable}, {"200 random printable characters", &random_printable}};
+    const std::string folder = problem_work(context, spec) + "/junk";
+    fs::create_directories(folder);
+    int index = 0;
+    for (const auto& [what, text] : junk) {
+        const std::string file = folder + "/" + std::to_string(index++);
+        if (!write_atomic(file, text ? *text : std::string())) continue;
+        bool all_accept = true;
+        for (const auto& name : input_validator_names(spec)) {
+            const launch validator = launch_of(context, spec, name);
+            run_limits limits;
+            limits.cpu_seconds = 30;
+            limits.wall_seconds = 90;
+            limits.directory = validator.directory;
+            process_end end = run_process(validator.command, {file, "", ""}, limits);
+            all_accept = all_accept && end.exited && end.exit_status == 42;
+        }
+        if (all_accept)
+            record.warnings.push_back("input_validators: every input validator accepts " + std::string(what) +
+                                      " (run with no arguments)");
+    }
+}
+
+// What verifiers warn about in the answers and inputs themselves: an empty
+// input the validators accept, and an empty answer of a batch problem. (An
+// interactive problem's answer file is its validator's to use, empty or not.)
+void warn_of_case_files(const package_model& model, const problem_record& record, std::vector<std::string>& warnings) {
+    for (const auto& c : model.cases) {
+        if (c.kind != "sample" && c.kind != "secret") continue;
+        std::error_code ec;
+        const auto in_size = fs::file_size(c.base + ".in", ec);
+        const bool valid = std::any_of(record.validations.begin(), record.validations.end(),
+                                       [&](const validation_record& v) { return v.input == c.name && v.passed; });
+        if (!ec && in_size == 0 && valid) warnings.push_back("data/" + c.name + ".in: empty, and the validators accept it");
+        const auto ans_size = fs::file_size(c.base + ".ans", ec);
+        if (ec) continue;
+        if (!model.interactive && !model.multi_pass && ans_size == 0)
+            warnings.push_back("data/" + c.name + ".ans: empty");
+    }
+}
+
 // A submission's files, by name: its one file, or every file of its folder.
 std::vector<std::string> file_names(const package_program& program) {
     if (!program.folder) return {fs::path(program.path).filename().string()};
@@ -432,7 +485,11 @@ package_check check_any_package(check_context& context, const std::string& folde
             spec.other_valid_inputs.push_back(c.name);
         }
     }
-    if (!spec.input_validators.empty()) validate_inputs(context, spec, record);
+    if (!spec.input_validators.empty()) {
+        validate_inputs(context, spec, record);
+        warn_of_junk_accepted(context, spec, record);
+    }
+    warn_of_case_files(model, record, record.warnings);
     check_output_files(context, model, spec, record);
     record.validation_seconds = seconds_since(start);
 

@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const package_copy& p) {
                           p.replace("input_validators/validate.py", "import re\n", "import re\nimport sys\nsys.exit(42)\n");
                       },
-                      {"invalid_input/01-no-readings: accepted, should be rejected"}},
+                      {"invalid_input/01-no-readings: accepted, should be rejected",
+                       "warning: input_validators: every input validator accepts 1024 random bytes"}},
         planted_fault{"RequiredVerdictThatNeverHappens", "floatavg",
                       [](const package_copy& p) {
                           p.move("submissions/accepted/mean_repr.py", "submissions/wrong_answer/mean_repr.py");

@@ -254,7 +254,14 @@ TEST(Package, ACaseSensitiveValidatorMustSaySo) {
     write(p / "data/sample/01-word.ans", "Hello\n");
     write(p / "data/secret/01-other.in", "World\n");
     write(p / "data/secret/01-other.ans", "World\n");
-    write(p / "input_validators/casey_input_validator.cpp", "int main() { return 42; }\n");
+    // One word of letters on one line, and nothing else.
+    write(p / "input_validators/casey_input_validator.cpp",
+          "#include <cctype>\n#include <iostream>\n#include <iterator>\n#include <string>\nint main() {\n"
+          "    std::string in((std::istreambuf_iterator<char>(std::cin)), {});\n"
+          "    if (in.size() < 2 || in.back() != '\\n') return 43;\n"
+          "    for (size_t i = 0; i + 1 < in.size(); ++i)\n"
+          "        if (!std::isalpha(static_cast<unsigned char>(in[i]))) return 43;\n"
+          "    return 42;\n}\n");
     // Compares the one word byte for byte; takes any arguments after the three.
     write(p / "output_validator/casey_output_validator.cpp",
           "#include <fstream>\n#include <iostream>\n#include <string>\nint main(int argc, char** argv) {\n"
