@@ -16,26 +16,30 @@ namespace problemset {
 
 namespace {
 
+// What a rule says of the time limit: its slowest case bounds it from below
+// when the rule's permitted verdicts lack TLE, from above when TLE is all it
+// requires; use_for_time_limit says so instead where it is given.
+bool bounds_from_below(const submission_rule& rule) {
+    const auto& permitted = rule.expected.permitted;
+    return rule.time_limit_use == "lower" ||
+           (rule.time_limit_use.empty() && !permitted.empty() && !contains(permitted, verdict::TLE));
+}
+
+bool bounds_from_above(const submission_rule& rule) {
+    return rule.time_limit_use == "upper" ||
+           (rule.time_limit_use.empty() && rule.expected.required == std::vector<verdict>{verdict::TLE});
+}
+
 // What the two phases of the runs need of a submission: whether it may time
-// out (every rule over all its cases permits TLE) and whether it must (a rule
-// over all its cases requires TLE alone). Rules over some cases only are
+// out (no rule over all its cases bounds the limit from below) and whether
+// it must (one bounds it from above). Rules over some cases only are
 // weighed once the runs are in (time_limit_from_rules).
 expectation timing_of(const package_submission_entry& sub) {
     expectation timing;
-    bool restricted = false;
     for (const auto& rule : sub.rules) {
-        if (!rule.case_glob.empty() || rule.time_limit_use == "false") continue;
-        const auto& p = rule.expected.permitted;
-        if (rule.time_limit_use == "lower" || !p.empty()) {
-            std::vector<verdict> allowed = rule.time_limit_use == "lower" ? std::vector<verdict>{verdict::AC, verdict::WA, verdict::RTE} : p;
-            if (!restricted) {
-                timing.permitted = allowed;
-            } else {
-                std::erase_if(timing.permitted, [&](verdict v) { return !contains(allowed, v); });
-            }
-            restricted = true;
-        }
-        if (rule.time_limit_use == "upper" || must_time_out(rule.expected)) timing.required = {verdict::TLE};
+        if (!rule.case_glob.empty()) continue;
+        if (bounds_from_below(rule)) timing.permitted = {verdict::AC, verdict::WA, verdict::RTE};
+        if (bounds_from_above(rule)) timing.required = {verdict::TLE};
     }
     return timing;
 }
@@ -60,15 +64,6 @@ problem_spec spec_of(const package_model& model) {
     return spec;
 }
 
-// A case glob of submissions.yaml matches a case when it matches the case's
-// name or the name of a group or folder the case lies in.
-bool case_glob_matches(const std::string& glob, const std::string& test_case) {
-    for (size_t end = test_case.find('/'); ; end = test_case.find('/', end + 1)) {
-        if (format_glob_match(glob, test_case.substr(0, end))) return true;
-        if (end == std::string::npos) return false;
-    }
-}
-
 // One program to build, and where its result goes.
 struct build_task {
     enum class kind { input_validator, output_validator, submission } what;
@@ -77,11 +72,6 @@ struct build_task {
     program_request request;
     built_program built;
 };
-
-bool not_runnable_validator(const package_program& program) {
-    const std::string extension = fs::path(program.path).extension().string();
-    return !program.folder && (extension == ".ctd" || extension == ".viva");
-}
 
 std::string language_name(const language_table& languages, const std::string& code) {
     const language* l = languages.find(code);
@@ -96,8 +86,8 @@ std::vector<build_task> build_programs(check_context& context, const package_mod
     std::vector<build_task> tasks;
     const std::string include = model.folder + "/include/";
     for (const auto& validator : model.input_validators) {
-        if (not_runnable_validator(validator)) {
-            record.not_run.push_back(validator.shown + ": a " + fs::path(validator.path).extension().string().substr(1) +
+        if (!validator.script.empty()) {
+            record.not_run.push_back(validator.shown + ": a " + validator.script +
                                      " validator cannot run here (no such checker is packaged for this system)");
             continue;
         }
@@ -171,14 +161,6 @@ void check_output_files(check_context& context, const package_model& model, cons
     }
 }
 
-// What the judge said on one run, for the message rule: its judgemessage.txt.
-std::string judge_message_of(check_context& context, const problem_spec& spec, const std::string& program,
-                             const run_record& run) {
-    std::string file = problem_work(context, spec) + "/runs/" + program + "/" + run.test_case + "/feedback/judgemessage.txt";
-    if (auto text = read_whole(file)) return *text;
-    return spec.has_output_validator ? "" : run.reason;
-}
-
 void copy_findings(const package_model& model, problem_record& record) {
     for (const auto& f : model.findings) {
         switch (f.level) {
@@ -190,8 +172,8 @@ void copy_findings(const package_model& model, problem_record& record) {
 }
 
 // Where each built program goes in the spec, or why it cannot run.
-void place_programs(const std::vector<build_task>& tasks, const package_model& model, const language_table& languages,
-                    problem_spec& spec, problem_record& record, std::vector<int>& run_index) {
+void place_programs(const std::vector<build_task>& tasks, const package_model& model, problem_spec& spec,
+                    problem_record& record, std::vector<int>& run_index) {
     run_index.assign(model.submissions.size(), -1);
     for (const auto& t : tasks) {
         const built_program& b = t.built;
@@ -223,7 +205,6 @@ void place_programs(const std::vector<build_task>& tasks, const package_model& m
             spec.launches[spec.output_validator] = l;
         }
     }
-    (void)languages;
 }
 
 // Two cases with the same input (and the same arguments) judge nothing new:
@@ -300,16 +281,6 @@ void warn_of_case_files(const package_model& model, const problem_record& record
     }
 }
 
-// A submission's files, by name: its one file, or every file of its folder.
-std::vector<std::string> file_names(const package_program& program) {
-    if (!program.folder) return {fs::path(program.path).filename().string()};
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::recursive_directory_iterator(program.path, ec))
-        if (entry.is_regular_file()) names.push_back(fs::relative(entry.path(), program.path, ec).string());
-    return names;
-}
-
 // A submission in no language of the table (or naming one it does not
 // have) cannot be judged at all: the package is refused before anything
 // is built.
@@ -322,7 +293,7 @@ void refuse_unknown_languages(const package_model& model, const language_table& 
             continue;
         }
         std::string why;
-        if (detect_language(languages, file_names(sub.program), why).empty())
+        if (detect_language(languages, program_files(sub.program.path), why).empty())
             record.refusals.push_back(sub.program.shown + ": " + why);
     }
 }
@@ -332,8 +303,7 @@ uintmax_t code_size(const package_program& program) {
     std::error_code ec;
     if (!program.folder) return fs::file_size(program.path, ec);
     uintmax_t total = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(program.path, ec))
-        if (entry.is_regular_file()) total += entry.file_size(ec);
+    for (const auto& file : program_files(program.path)) total += fs::file_size(fs::path(program.path) / file, ec);
     return total;
 }
 
@@ -404,16 +374,12 @@ time_limit_record time_limit_from_rules(const package_model& model, const proble
                                 [&](const submission_record& r) { return r.program == sub.path && r.not_run.empty(); });
         if (ran == record.submissions.end()) continue;
         for (const auto& rule : sub.rules) {
-            const auto& e = rule.expected;
-            if (rule.time_limit_use == "false") continue;
-            const bool lower = rule.time_limit_use == "lower" ||
-                               (rule.time_limit_use.empty() && !e.permitted.empty() && !contains(e.permitted, verdict::TLE));
-            const bool upper = rule.time_limit_use == "upper" ||
-                               (rule.time_limit_use.empty() && e.required == std::vector<verdict>{verdict::TLE});
+            const bool lower = bounds_from_below(rule);
+            const bool upper = bounds_from_above(rule);
             if (!lower && !upper) continue;
             const run_record* slowest = nullptr;
             for (const auto& run : ran->runs)
-                if ((rule.case_glob.empty() || case_glob_matches(rule.case_glob, run.test_case)) &&
+                if ((rule.case_glob.empty() || format_path_match(rule.case_glob, run.test_case)) &&
                     (!slowest || run.cpu_seconds > slowest->cpu_seconds))
                     slowest = &run;
             if (!slowest) continue;
@@ -462,7 +428,7 @@ package_check check_any_package(check_context& context, const std::string& folde
     auto start = std::chrono::steady_clock::now();
     std::vector<build_task> tasks = build_programs(context, model, languages, builds, record);
     std::vector<int> run_index;
-    place_programs(tasks, model, languages, spec, record, run_index);
+    place_programs(tasks, model, spec, record, run_index);
     check_submission_limits(model, tasks, record);
     warn_of_repeated_inputs(model, record);
     if (spec.input_validators.empty())
@@ -495,7 +461,8 @@ package_check check_any_package(check_context& context, const std::string& folde
 
     start = std::chrono::steady_clock::now();
     const std::vector<std::string> errors_before_runs = record.errors;
-    run_submissions(context, spec, record);
+    std::vector<std::vector<std::string>> judge_messages;
+    run_submissions(context, spec, record, &judge_messages);
     // The limit the rules give, over the cases each names. When it is not the
     // one the runs assumed, the runs are made again under it: a submission
     // that may time out ran under the assumed limit's cap.
@@ -504,7 +471,7 @@ package_check check_any_package(check_context& context, const std::string& folde
         problem_spec again = spec;
         again.time_limit = limit.limit;
         record.errors = errors_before_runs;
-        run_submissions(context, again, record);
+        run_submissions(context, again, record, &judge_messages);
         limit = time_limit_from_rules(model, spec, record);
     }
     std::erase_if(record.errors, [](const std::string& e) { return e.rfind("sensitive to the time limit: ", 0) == 0; });
@@ -528,10 +495,9 @@ package_check check_any_package(check_context& context, const std::string& folde
         const auto& sub = model.submissions[s];
         submission_record r;
         if (run_index[s] >= 0) {
-            r = record.submissions[static_cast<size_t>(run_index[s])];
-            std::vector<std::string> messages;
-            for (const auto& run : r.runs) messages.push_back(judge_message_of(context, spec, r.program, run));
-            apply_rules(r, sub.rules, messages);
+            const size_t ran = static_cast<size_t>(run_index[s]);
+            r = record.submissions[ran];
+            apply_rules(r, sub.rules, judge_messages[ran]);
         } else {
             r.program = sub.path;
             r.not_run = "not run";

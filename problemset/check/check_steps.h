@@ -136,6 +136,10 @@ output_judgement judge_output_file(check_context& context, const problem_spec& s
 
 // Runs the submissions in the two phases of the time-limit inference, fills
 // the time limit, the final verdicts and the expectations.
-void run_submissions(check_context& context, const problem_spec& spec, problem_record& record);
+// judge_messages, when given, gets what the judge said on each run
+// (submission by submission, in the order of record.test_cases), for rules
+// applied after the runs.
+void run_submissions(check_context& context, const problem_spec& spec, problem_record& record,
+                     std::vector<std::vector<std::string>>* judge_messages = nullptr);
 
 } // namespace problemset

@@ -484,7 +484,8 @@ run_outcome run_on_case(check_context& context, const problem_spec& spec, const 
                             : run_batch(context, spec, program, test_case, cap, worker);
 }
 
-void run_submissions(check_context& context, const problem_spec& spec, problem_record& record) {
+void run_submissions(check_context& context, const problem_spec& spec, problem_record& record,
+                     std::vector<std::vector<std::string>>* judge_messages) {
     const auto& cases = record.test_cases;
     record.submissions.clear();
     for (const auto& sub : spec.submissions) {
@@ -564,6 +565,7 @@ void run_submissions(check_context& context, const problem_spec& spec, problem_r
                 }
     }
     for (size_t s = 0; s < record.submissions.size(); ++s) apply_expectation(record.submissions[s], messages[s]);
+    if (judge_messages) *judge_messages = std::move(messages);
     const std::optional<double> legacy_band =
         spec.legacy ? std::optional<double>(spec.time_limit_to_tle) : std::nullopt;
     for (auto& message : time_sensitive_submissions(record.submissions, record.time_limit, legacy_band))

@@ -1,5 +1,7 @@
 #include "check/time_limit.h"
 
+#include "model/text_lines.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,16 +14,6 @@ std::string seconds_text(double s) {
     return buffer;
 }
 
-namespace {
-
-// A multiplier as written in problem.yaml: 2, 1.5.
-std::string multiplier_text(double m) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", m);
-    return buffer;
-}
-
-} // namespace
 
 time_limit_record infer_time_limit(const time_inputs& in) {
     time_limit_record record;
@@ -76,8 +68,8 @@ std::vector<std::string> time_sensitive_submissions(const std::vector<submission
         if (!slowest || slowest->cpu_seconds <= low || slowest->cpu_seconds >= high) continue;
         messages.push_back(submission.program + ": its slowest case, " + slowest->test_case + ", took " +
                            seconds_text(slowest->cpu_seconds) + ", strictly between limit / " +
-                           multiplier_text(divisor) + " = " + seconds_text(low) +
-                           " and limit x " + multiplier_text(limit.time_limit_to_tle) + " = " +
+                           short_number(divisor) + " = " + seconds_text(low) +
+                           " and limit x " + short_number(limit.time_limit_to_tle) + " = " +
                            seconds_text(high) +
                            ": its verdict would depend on the machine (speed it up, change its expectation or "
                            "the data, or raise the limit)");

@@ -2,12 +2,20 @@
 // statements, gcov reports, answers).
 #pragma once
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace problemset {
+
+// A number as problem.yaml and the languages table write it: 2, 1.5, 0.5.
+inline std::string short_number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
 
 // TEXT without the spaces, tabs and carriage returns at either end.
 inline std::string trimmed(std::string_view text) {

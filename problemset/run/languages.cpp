@@ -240,13 +240,6 @@ private:
     int fd_;
 };
 
-// 0.5, 60: a limit as problem.yaml writes it.
-std::string short_number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
 // How a build step failed: "exit status 1", and the first lines it wrote
 // (the build folder's path taken out of them, so that they name the
 // program's own files).
@@ -498,6 +491,12 @@ language_table load_language_table(const std::string& path) {
         table.languages.push_back(std::move(lang));
     }
     return table;
+}
+
+std::vector<std::string> program_files(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return files_under(path);
+    return {fs::path(path).filename().string()};
 }
 
 std::string detect_language(const language_table& table, const std::vector<std::string>& file_names,

@@ -88,6 +88,10 @@ struct built_program {
     bool ok() const { return not_installed.empty() && error.empty() && !command.empty(); }
 };
 
+// A program's own files, as paths relative to it: the one file's name, or
+// every regular file of the folder (names starting with '.' count as absent).
+std::vector<std::string> program_files(const std::string& path);
+
 // Builds the program under BUILD_ROOT/<key>/ (thread-safe: programs may be
 // built on several workers at once, the same one too, and other commands
 // sharing BUILD_ROOT wait for each other). The key is "<code>-<hash>" of the

@@ -33,7 +33,6 @@ struct stream {
         if (to >= 0) ::close(to);
         to = -1;
     }
-    bool done() const { return from < 0 && to < 0; }
 };
 
 void read_some(stream& s) {
@@ -49,7 +48,14 @@ void read_some(stream& s) {
     s.pending.append(buffer, static_cast<size_t>(got));
 }
 
-void reader_gone(stream& s);
+// The reader of a stream has gone (it closed its input, or ended): what it
+// did not read is lost, and the writer is told at once, by the stream
+// closing towards it, as a direct pipe would tell it on its next write.
+void reader_gone(stream& s) {
+    s.pending.clear();
+    s.close_to();
+    s.close_from();
+}
 
 void write_some(stream& s) {
     ssize_t put = ::write(s.to, s.pending.data(), s.pending.size());
@@ -60,15 +66,6 @@ void write_some(stream& s) {
     }
     s.pending.erase(0, static_cast<size_t>(put));
     if (s.pending.empty() && !s.reading) s.close_to();
-}
-
-// The reader of a stream has gone (it closed its input, or ended): what it
-// did not read is lost, and the writer is told at once, by the stream
-// closing towards it, as a direct pipe would tell it on its next write.
-void reader_gone(stream& s) {
-    s.pending.clear();
-    s.close_to();
-    s.close_from();
 }
 
 void carry(stream* streams) {
