@@ -122,10 +122,9 @@ run_limits submission_limits(check_context& context, const problem_spec& spec, c
     return limits;
 }
 
-// What the validator wrote to judgemessage.txt in this pass: the file holds
-// every pass's, and a pass's verdict is explained by its own.
-std::string message_since(const std::string& file, size_t before) {
-    std::string all = read_whole(file).value_or("");
+// What the validator wrote to judgemessage.txt in this pass, of ALL the
+// file holds: every pass's, and a pass's verdict is explained by its own.
+std::string message_since(const std::string& all, size_t before) {
     return before <= all.size() ? all.substr(before) : all;
 }
 
@@ -245,7 +244,7 @@ run_outcome run_batch(check_context& context, const problem_spec& spec, const st
         const size_t said_before = size_of(feedback + "judgemessage.txt");
         process_end judged = run_process(judge.command, {out, "", dir + "/judge.err"}, judge.limits);
         o.judge_message = read_whole(feedback + "judgemessage.txt").value_or("");
-        const std::string said_now = message_since(feedback + "judgemessage.txt", said_before);
+        const std::string said_now = message_since(o.judge_message, said_before);
         const std::string pass_text = spec.multi_pass ? " in pass " + std::to_string(pass.number) : "";
         if (judged.exited && judged.exit_status == 42) {
             std::string next = spec.multi_pass ? next_pass_input(feedback, dir, pass.number) : "";
@@ -412,7 +411,7 @@ run_outcome run_interactive(check_context& context, const problem_spec& spec, co
         o.record.cpu_seconds = std::max(o.record.cpu_seconds, over_time(sub, cap) ? charged_time(sub, cap) : sub.cpu_seconds);
         o.record.wall_seconds += sub.wall_seconds;
         o.judge_message = read_whole(feedback + "judgemessage.txt").value_or("");
-        message_summary summary = summarize_judge_message(message_since(feedback + "judgemessage.txt", said_before));
+        message_summary summary = summarize_judge_message(message_since(o.judge_message, said_before));
         if (summary.used) {
             o.record.messages_used = summary.used;
             o.record.message_limit = summary.limit;
