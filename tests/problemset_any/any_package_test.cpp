@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       fixture_case{"guess", {"/usr/bin/python3"}, {"C++", "Python 3"}},
                       fixture_case{"multipass", {"/usr/bin/python3"}, {"C++", "Python 3"}},
                       fixture_case{"groups", {"/usr/bin/python3", "/usr/bin/gcc"}, {"C", "C++", "Python 3"}},
-                      fixture_case{"polyglot", {"/usr/bin/kotlinc", "/usr/bin/bash"}, {"Kotlin", "Bash", "C"}},
+                      fixture_case{"polyglot", {"/usr/bin/kotlinc", "/usr/bin/bash", "/usr/bin/rustc", "/usr/bin/gccgo", "/usr/bin/node"},
+                                   {"Kotlin", "Bash", "C", "Rust", "Go", "JavaScript"}},
                       fixture_case{"relay", {"/usr/bin/python3"}, {"C++", "Python 3"}},
                       fixture_case{"filesargs", {"/usr/bin/python3", "/usr/bin/bash"}, {"C++", "Python 3", "Bash"}}),
     [](const auto& param_info) { return std::string(param_info.param.package); });
@@ -74,7 +75,7 @@ TEST(FixturePackage, AWarningIsShownAndFailsOnlyUnderOurOwnRules) {
     test_support::program_run fair = check(copy.folder);
     EXPECT_EQ(fair.status, 0) << fair.out << fair.err;
     EXPECT_NE(fair.out.find("warning: " + warning), std::string::npos) << fair.out;
-    EXPECT_NE(fair.out.find("polyglot: passed, 8 of 8 expectations held; 1 warning"), std::string::npos) << fair.out;
+    EXPECT_NE(fair.out.find("polyglot: passed, 11 of 11 expectations held; 1 warning"), std::string::npos) << fair.out;
     share_builds();
     test_support::program_run strict = test_support::run_program(
         {"problemset", "check", "--package", copy.folder.string(), "--strict", "--quiet", "--work",
