@@ -97,6 +97,22 @@ std::string case_base(const check_context& context, const problem_spec& spec, co
     return problem_work(context, spec) + "/data/" + test_case;
 }
 
+std::string working_folder(const launch& program, const case_arguments& args, const std::string& run_dir, int pass) {
+    if (program.directory.empty() && args.files.empty()) return "";
+    std::error_code ec;
+    const std::string cwd = run_dir + "/cwd" + std::to_string(pass);
+    fs::remove_all(cwd, ec);
+    fs::create_directories(cwd, ec);
+    if (!program.directory.empty())
+        for (const auto& entry : fs::directory_iterator(program.directory, ec)) {
+            if (entry.path().filename() == "run" && entry.is_regular_file()) continue;
+            fs::copy(entry.path(), cwd / entry.path().filename(), fs::copy_options::recursive, ec);
+        }
+    if (!args.files.empty())
+        fs::copy(args.files, cwd, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    return cwd;
+}
+
 launch launch_of(const check_context& context, const problem_spec& spec, const std::string& program) {
     auto found = spec.launches.find(program);
     if (found != spec.launches.end()) return found->second;

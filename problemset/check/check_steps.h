@@ -58,6 +58,15 @@ std::string case_base(const check_context& context, const problem_spec& spec, co
 // program built from its sources), else the file of that name in the bin
 // folder.
 launch launch_of(const check_context& context, const problem_spec& spec, const std::string& program);
+// A working folder of its own for one run (or one pass, NUMBER) of a
+// package's program, under RUN_DIR: a copy of its build folder (its files
+// and what they were built into; a compiled binary is started where it was
+// built) with the case's files added. What the program writes there stays
+// there: not in the kept build, nor in another run, nor in the next pass.
+// "" for our own programs, which have no build folder, on cases without
+// files: they run in ours.
+std::string working_folder(const launch& program, const case_arguments& args, const std::string& run_dir, int number);
+
 // The input validators' program names, and the output validator's ("" for
 // the default validator).
 std::vector<std::string> input_validator_names(const problem_spec& spec);

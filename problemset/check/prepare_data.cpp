@@ -231,16 +231,9 @@ void validate_inputs(check_context& context, const problem_spec& spec, problem_r
             limits.wall_seconds = 90;
             limits.core = core_of(context, worker);
             limits.directory = program.directory;
-            if (!args.files.empty()) {
-                // The validator reads the case's files from its working folder.
-                std::error_code ec;
-                const std::string cwd = err_dir + "/cwd-" + std::to_string(i) + "-" + std::to_string(v);
-                fs::remove_all(cwd, ec);
-                if (!program.directory.empty()) fs::copy(program.directory, cwd, fs::copy_options::recursive, ec);
-                fs::create_directories(cwd, ec);
-                fs::copy(args.files, cwd, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-                limits.directory = cwd;
-            }
+            // The validator reads the case's files from its working folder.
+            if (!args.files.empty())
+                limits.directory = working_folder(program, args, err_dir + "/" + std::to_string(i), static_cast<int>(v));
             std::vector<std::string> command = program.command;
             auto own = args.input_validator_args.find(validators[v]);
             if (own != args.input_validator_args.end()) command.insert(command.end(), own->second.begin(), own->second.end());

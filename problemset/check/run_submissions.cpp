@@ -86,28 +86,6 @@ std::vector<std::string> command_of(const launch& program, const std::vector<std
     return command;
 }
 
-// A working folder of its own for one pass of one run of a package's
-// program: a copy of its build folder (its files and what they were built
-// into; the compiled binary itself is started where it was built) with the
-// case's files added. What the submission writes there stays there: not in
-// the kept build, nor in another run, nor in the next pass. Our own
-// programs, which have no build folder, run in ours.
-std::string working_folder(const launch& program, const case_arguments& args, const std::string& run_dir, int pass) {
-    if (program.directory.empty() && args.files.empty()) return "";
-    std::error_code ec;
-    const std::string cwd = run_dir + "/cwd" + std::to_string(pass);
-    fs::remove_all(cwd, ec);
-    fs::create_directories(cwd, ec);
-    if (!program.directory.empty())
-        for (const auto& entry : fs::directory_iterator(program.directory, ec)) {
-            if (entry.path().filename() == "run" && entry.is_regular_file()) continue;
-            fs::copy(entry.path(), cwd / entry.path().filename(), fs::copy_options::recursive, ec);
-        }
-    if (!args.files.empty())
-        fs::copy(args.files, cwd, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    return cwd;
-}
-
 // The submission's limits on one run: memory (unless its own flags hold it),
 // the CPU cap, the output cap and the worker's core; its working folder is
 // set per pass (working_folder).
