@@ -115,6 +115,7 @@ std::vector<build_task> build_programs(check_context& context, const package_mod
         t.request.path = t.program->path;
         t.request.shown = t.program->shown;
         t.request.compile_seconds = model.compilation_seconds;
+        t.request.constants = model.constants;
     }
     fs::create_directories(builds);
     progress_phase(context.line, model.slug, "building", tasks.size());

@@ -8,6 +8,7 @@
 // An error is a fault of the package; a warning is what verifiers warn about.
 #pragma once
 
+#include "model/constants.h"
 #include "model/package_format.h"
 
 #include <cstdint>
@@ -115,9 +116,10 @@ struct package_model {
     uint64_t validation_output_mib = 8;
     std::vector<std::string> languages;   // empty: all
     bool allow_file_writing = false;
-    // constants: each name's value, as written (substituted by whoever
-    // builds the files that use them; not here).
-    std::map<std::string, std::string> constants;
+    // constants: each name's value, and each variant under "name.variant",
+    // as written: put into test_group.yaml as it is read, and into the
+    // programs' files as they are built (program_request::constants).
+    package_constants constants;
     // Where each key of problem.yaml stands ("limits.memory" -> 6), for
     // checks on top of the format's that name the line.
     std::map<std::string, int> key_lines;

@@ -33,7 +33,9 @@ struct yaml_findings {
 
 // The file parsed; on a YAML fault a finding of LEVEL at its line, and
 // nullopt. An empty file is a null node.
-std::optional<YAML::Node> load_package_yaml(const std::string& path, const yaml_findings& out, finding_level level);
+// With CONSTANTS, the file's {{name}}s are replaced before it is parsed.
+std::optional<YAML::Node> load_package_yaml(const std::string& path, const yaml_findings& out, finding_level level,
+                                            const package_constants* constants = nullptr);
 
 // Each key of a mapping with its value, a duplicated or non-text key found
 // (at LEVEL) and left out.
@@ -80,9 +82,10 @@ struct settings_layer {
 };
 
 // Reads the settings file at PATH (shown as SHOWN): a case's NAME.yaml when
-// FOR_CASE (hint and description allowed), else a test_group.yaml.
+// FOR_CASE (hint and description allowed), else a test_group.yaml, with
+// the package's constants put in.
 settings_layer read_settings_file(const std::string& path, const std::string& shown, bool for_case,
-                                  std::vector<finding>& findings);
+                                  const package_constants& constants, std::vector<finding>& findings);
 
 // The layer's keys replace the settings' same keys, each whole.
 void apply_settings(case_settings& settings, const settings_layer& layer);

@@ -4,7 +4,9 @@
 #include "model/rule_checker.h"
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -24,9 +26,15 @@ void yaml_findings::add(finding_level level, const YAML::Node& node, const std::
     findings.push_back({level, at(node), what});
 }
 
-std::optional<YAML::Node> load_package_yaml(const std::string& path, const yaml_findings& out, finding_level level) {
+std::optional<YAML::Node> load_package_yaml(const std::string& path, const yaml_findings& out, finding_level level,
+                                            const package_constants* constants) {
     try {
-        return YAML::LoadFile(path);
+        if (!constants || constants->empty()) return YAML::LoadFile(path);
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw YAML::BadFile(path);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return YAML::Load(with_constants(text.str(), *constants));
     } catch (const YAML::BadFile&) {
         out.file_fault(level, "cannot be read");
     } catch (const YAML::Exception& e) {

@@ -34,10 +34,10 @@ void read_validator_args(const YAML::Node& value, const yaml_findings& out, sett
 } // namespace
 
 settings_layer read_settings_file(const std::string& path, const std::string& shown, bool for_case,
-                                  std::vector<finding>& findings) {
+                                  const package_constants& constants, std::vector<finding>& findings) {
     settings_layer layer;
     yaml_findings out{shown, findings};
-    const auto root = load_package_yaml(path, out, finding_level::error);
+    const auto root = load_package_yaml(path, out, finding_level::error, for_case ? nullptr : &constants);
     if (!root || root->IsNull()) return layer;
     if (!root->IsMap()) {
         out.error(*root, "must be a map of settings");

@@ -59,7 +59,7 @@ struct data_reader {
             const std::string name = entry.path().filename().string();
             const std::string where = shown + "/" + name;
             if (name == "test_group.yaml") {
-                layers.push_back(read_settings_file(entry.path().string(), where, false, model.findings));
+                layers.push_back(read_settings_file(entry.path().string(), where, false, model.constants, model.findings));
             } else if (name == "testdata.yaml") {
                 finding_at(finding_level::error, where, "renamed test_group.yaml in the 2025-09 version: not read");
             } else if (entry.is_directory() && ends_with(name, ".files")) {
@@ -124,7 +124,7 @@ struct data_reader {
         c.settings.full_feedback = kind == "sample";
         for (const auto& layer : layers) apply_settings(c.settings, layer);
         if (has.count(".yaml"))
-            apply_settings(c.settings, read_settings_file(c.base + ".yaml", "data/" + c.name + ".yaml", true, model.findings));
+            apply_settings(c.settings, read_settings_file(c.base + ".yaml", "data/" + c.name + ".yaml", true, model.constants, model.findings));
         check_case_files(c, has);
         model.cases.push_back(std::move(c));
     }

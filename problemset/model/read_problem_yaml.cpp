@@ -147,7 +147,8 @@ struct problem_reader {
                 continue;
             }
             for (const auto& [variant, variant_node, variant_value] : map_entries(value, out, finding_level::refusal))
-                if (auto t = text(variant_value, "constants." + name + "." + variant); t && variant == "value") model.constants[name] = *t;
+                if (auto t = text(variant_value, "constants." + name + "." + variant))
+                    model.constants[variant == "value" ? name : name + "." + variant] = *t;
             if (!model.constants.count(name)) out.error(value, "constants." + name + " needs a value");
         }
     }

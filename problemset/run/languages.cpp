@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "model/constants.h"
 #include "model/files.h"
 #include "model/problem_spec.h"
 #include "model/text_lines.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <yaml-cpp/yaml.h>
@@ -287,12 +289,30 @@ void remove_quietly(const std::string& path) {
     fs::remove_all(path, ec);
 }
 
-bool copy_into(const std::map<std::string, std::string>& files, const fs::path& folder, std::string& error) {
+// Copies the files in, the package's constants put into each file that
+// names one (its permissions kept: a script stays executable).
+bool copy_into(const std::map<std::string, std::string>& files, const fs::path& folder,
+               const package_constants& constants, std::string& error) {
     std::error_code ec;
     for (const auto& [relative, source] : files) {
         fs::path target = folder / relative;
         fs::create_directories(target.parent_path(), ec);
         fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+        if (!ec && !constants.empty()) {
+            auto bytes = read_whole(target.string());
+            if (!bytes) {
+                error = "cannot read " + relative + " in the build folder";
+                return false;
+            }
+            const std::string put = with_constants(*bytes, constants);
+            if (put != *bytes) {
+                std::ofstream out(target, std::ios::binary | std::ios::trunc);
+                if (!(out << put).flush()) {
+                    error = "cannot write " + relative + " into the build folder";
+                    return false;
+                }
+            }
+        }
         if (ec) {
             error = "cannot copy " + relative + " into the build folder: " + ec.message();
             return false;
@@ -343,15 +363,23 @@ std::string files_key(const std::map<std::string, std::string>& files) {
     return key;
 }
 
+// The constants as part of a key (nothing without any: the keys of builds
+// made before constants were put in stay as they were).
+std::string constants_key(const package_constants& constants) {
+    std::string key;
+    for (const auto& [name, value] : constants) key += "constant " + name + "=" + hash_hex(value) + "\n";
+    return key;
+}
+
 // A validator's folder with a `build` and/or `run` script.
 built_program build_scripts(const program_request& request, const std::map<std::string, std::string>& files,
                             const std::string& build_root) {
     built_program out;
-    const std::string name = "scripts-" + hash_hex("scripts\n" + files_key(files));
+    const std::string name = "scripts-" + hash_hex("scripts\n" + files_key(files) + constants_key(request.constants));
     const std::string folder = build_root + "/" + name;
     std::string error = build_once(build_root, name, [&](const std::string& into, bool& cached) -> std::string {
         std::string copy_error;
-        if (!copy_into(files, into, copy_error)) return copy_error;
+        if (!copy_into(files, into, request.constants, copy_error)) return copy_error;
         if (files.count("build")) {
             if (!executable(into + "/build")) {
                 cached = true;
@@ -601,7 +629,7 @@ built_program build_program(const language_table& table, const program_request& 
     const std::string key = "language " + lang->code + "\ncompile " + flags_text(lang->compile) +
                             (mentions(lang->compile, "{memlim}") ? "\nmemory " + std::to_string(request.memory_mib) : "") +
                             "\nentry " + entry.file + " " + entry.name + "\n" + identities(lang->needs) +
-                            files_key(files);
+                            files_key(files) + constants_key(request.constants);
     const std::string name = lang->code + "-" + hash_hex(key);
     const std::string directory = build_root + "/" + name;
     auto values_in = [&](const std::string& where) {
@@ -616,7 +644,7 @@ built_program build_program(const language_table& table, const program_request& 
     };
     std::string error = build_once(build_root, name, [&](const std::string& into, bool& cached) -> std::string {
         std::string copy_error;
-        if (!copy_into(files, into, copy_error)) return copy_error;
+        if (!copy_into(files, into, request.constants, copy_error)) return copy_error;
         if (lang->compile.empty()) return "";
         auto failed = build_step(fill_command(lang->compile, values_in(into)), into, into + ".compile", request.compile_seconds);
         if (!failed) return "";

@@ -6,6 +6,8 @@
 // takes the folder as it stands.
 #pragma once
 
+#include "model/constants.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,6 +78,9 @@ struct program_request {
     // `run` script is built and started through them.
     bool scripts_allowed = false;
     double compile_seconds = 60;         // CPU cap of a compile; over it is a compile error
+    // The package's constants, put into the copied files that name them
+    // ({{name}}); part of the build's key.
+    package_constants constants;
 };
 
 struct built_program {
@@ -96,8 +101,8 @@ std::vector<std::string> program_files(const std::string& path);
 // built on several workers at once, the same one too, and other commands
 // sharing BUILD_ROOT wait for each other). The key is "<code>-<hash>" of the
 // program's files and the included ones (paths, bytes, executable bits), the
-// language's compile command, the entry point and the installed tools
-// (compiler_identity). The files are copied in (names starting with '.'
+// language's compile command, the entry point, the installed tools
+// (compiler_identity) and the package's constants. The files are copied in (names starting with '.'
 // count as absent), the compile runs there (cwd = the folder, CPU capped at
 // compile_seconds; over it, or any non-zero exit, is a compile error), and a
 // failed compile is kept beside the folder as <key>.failed: the same program

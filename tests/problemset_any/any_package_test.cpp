@@ -162,6 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
                           p.replace("data/secret/group1/03-middle.in", "\n5 1 1", "\n1001 1 1");
                       },
                       {"secret/group1/03-middle: rejected, should be valid"}},
+        // The bound is a constant of problem.yaml that test_group.yaml and
+        // the validator's default take: set too low there, it rejects data.
+        planted_fault{"AConstantTooSmallForTheData", "groups",
+                      [](const package_copy& p) {
+                          p.replace("problem.yaml", "value: 1000000000", "value: 1000000");
+                      },
+                      {"secret/group2/01-past-32-bits: rejected, should be valid"}},
         planted_fault{"InteractiveJudgeDyingOfBrokenPipes", "guess",
                       [](const package_copy& p) {
                           p.replace("output_validator/validator.py", "signal.SIG_IGN", "signal.SIG_DFL");

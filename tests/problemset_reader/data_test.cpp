@@ -103,6 +103,38 @@ TEST(PackageData, AFullPackageIsReadCompletely) {
 
 // An output validator folder holding one folder and nothing else: that one
 // is the program.
+// A constant goes where a test_group.yaml names it, by value or by variant;
+// a case's own NAME.yaml and names that are no constant are left as written.
+TEST(PackageData, ConstantsArePutIntoTestGroupFiles) {
+    package_folder folder(with(minimal_package(), {
+        {"problem.yaml", "problem_format_version: 2025-09\nname: Sum\nuuid: 3f2b1c4d-5e6f-4a1b-8c9d-0e1f2a3b4c5d\n"
+                         "license: cc0\nrights_owner: Ada\nconstants:\n  max_n: 1000\n  eps: {value: '1e-6', word: tiny}\n"},
+        {"data/secret/test_group.yaml",
+         "input_validator_args: [--max, '{{max_n}}', '{{eps.word}}', '{{nothing}}']\n"
+         "output_validator_args: [float_tolerance, '{{eps}}']\n"},
+        {"data/secret/1.yaml", "args: ['{{max_n}}']\n"}}));
+    const package_model model = folder.read();
+    EXPECT_EQ(findings_text(model), "");
+    auto c = std::find_if(model.cases.begin(), model.cases.end(), [](const auto& one) { return one.name == "secret/1"; });
+    ASSERT_NE(c, model.cases.end());
+    EXPECT_EQ(c->settings.input_validator_args, (std::vector<std::string>{"--max", "1000", "tiny", "{{nothing}}"}));
+    EXPECT_EQ(c->settings.output_validator_args, (std::vector<std::string>{"float_tolerance", "1e-6"}));
+    EXPECT_EQ(c->settings.args, (std::vector<std::string>{"{{max_n}}"}));
+}
+
+TEST(Constants, EachNamedConstantIsReplacedAndAnythingElseKept) {
+    const package_constants constants = {{"n", "1000"}, {"n.latex", "10^3"}, {"w", "7"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"int n = {{n}};", "int n = 1000;"},
+        {"$n \\le {{n.latex}}$, {{w}}{{w}}", "$n \\le 10^3$, 77"},
+        {"{{m}} {{ n }} {{n.tex}}", "{{m}} {{ n }} {{n.tex}}"},
+        {"int a[1][1] = {{0}}; {{{n}}}", "int a[1][1] = {{0}}; {1000}"},
+        {"{{n", "{{n"},
+        {"", ""}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(with_constants(text, constants), expected) << text;
+    EXPECT_EQ(with_constants("{{n}}", {}), "{{n}}");
+}
+
 TEST(PackageData, AnOutputValidatorFolderOfOneFolderIsThatProgram) {
     package_folder folder(with(minimal_package(), {{"output_validator/checker/check.py", "exit(42)\n"}}));
     const package_model model = folder.read();

@@ -65,7 +65,8 @@ TEST(ProblemYaml, EveryKeyIsRead) {
     EXPECT_EQ(model.validation_passes, 5);
     EXPECT_EQ(model.languages, (std::vector<std::string>{"cpp", "python3"}));
     EXPECT_TRUE(model.allow_file_writing);
-    EXPECT_EQ(model.constants, (std::map<std::string, std::string>{{"big", "100000"}, {"max_n", "1000"}}));
+    EXPECT_EQ(model.constants,
+              (std::map<std::string, std::string>{{"big", "100000"}, {"big.latex", "10^5"}, {"max_n", "1000"}}));
     EXPECT_EQ(model.key_lines.at("limits.memory"), 19);
 }
 
