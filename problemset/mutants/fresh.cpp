@@ -134,9 +134,9 @@ std::string command_of(const test_declaration& line) {
 }
 
 // The output of one generator line, through OUT_FILE; nothing when the
-// generator fails or writes too much.
+// generator fails or writes too much (then WHY, when given, says which).
 std::optional<std::string> generate(check_context& context, const test_declaration& line, const std::string& out_file,
-                                    int worker) {
+                                    int worker, std::string* why = nullptr) {
     std::vector<std::string> argv{program_path(context, line.program)};
     argv.insert(argv.end(), line.args.begin(), line.args.end());
     run_limits limits;
@@ -147,24 +147,37 @@ std::optional<std::string> generate(check_context& context, const test_declarati
     process_end end = run_process(argv, {"", out_file, ""}, limits);
     auto content = read_whole(out_file);
     std::remove(out_file.c_str());
-    if (!end.exited || end.exit_status != 0 || !content || content->size() > fresh_input_cap) return std::nullopt;
-    return content;
+    if (end.exited && end.exit_status == 0 && content && content->size() <= fresh_input_cap) return content;
+    if (why) *why = content && content->size() > fresh_input_cap ? "wrote more than " + std::to_string(fresh_input_cap) + " bytes"
+                                                                 : describe_end(end);
+    return std::nullopt;
 }
 
 // Each line's output, in the order of the lines; a line whose generator
-// fails or writes too much is left out.
+// fails or writes too much is left out, and counted in NOTES with the first
+// such line: fewer fresh inputs than the report's figures suggest is worth
+// knowing.
 std::vector<fresh_candidate> generated_candidates(check_context& context, const problem_spec& spec,
-                                                  const std::vector<test_declaration>& lines) {
+                                                  const std::vector<test_declaration>& lines, const std::string& kind,
+                                                  std::vector<std::string>& notes) {
     std::vector<fresh_candidate> out(lines.size());
+    std::vector<std::string> failures(lines.size());
     std::string scratch = problem_work(context, spec) + "/generate";
     fs::create_directories(scratch);
     parallel_for(lines.size(), context.options.jobs, [&](size_t i, int worker) {
-        auto content = generate(context, lines[i], scratch + "/" + std::to_string(i) + ".in", worker);
+        auto content = generate(context, lines[i], scratch + "/" + std::to_string(i) + ".in", worker, &failures[i]);
         if (!content) return;
         out[i].content = std::move(*content);
         out[i].generated = lines[i];
         out[i].origin = command_of(lines[i]);
     });
+    size_t failed = 0;
+    std::string first;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!out[i].generated && failed++ == 0) first = command_of(lines[i]) + ": " + failures[i];
+    if (failed)
+        notes.push_back(std::to_string(failed) + " of " + std::to_string(lines.size()) + " " + kind +
+                        " generator lines gave no input (the first: " + first + ")");
     std::erase_if(out, [](const fresh_candidate& c) { return !c.generated; });
     return out;
 }
@@ -213,8 +226,9 @@ void make_fresh_inputs(check_context& data, check_context& runs, const problem_s
     std::vector<std::string> small = small_inputs(spec.slug);
     for (size_t i = 0; i < small.size(); ++i)
         candidates.push_back({small[i], "small input " + std::to_string(i + 1) + " of " + std::to_string(small.size()), {}});
-    for (auto& c : generated_candidates(data, spec, other_seeds(spec))) candidates.push_back(std::move(c));
-    for (auto& c : generated_candidates(data, spec, contract_lines(spec))) {
+    for (auto& c : generated_candidates(data, spec, other_seeds(spec), "other-seed", result.notes))
+        candidates.push_back(std::move(c));
+    for (auto& c : generated_candidates(data, spec, contract_lines(spec), "contract", result.notes)) {
         c.contract = true;
         candidates.push_back(std::move(c));
     }

@@ -224,6 +224,7 @@ TEST(MutantsRun, ANarrowingOnlyLargeValuesShowIsFoundByInputsOverTheContract) {
         EXPECT_NE(input.origin.find("fixwide_gen contract"), std::string::npos) << input.origin;
     }
     EXPECT_NE(format_mutants(wide).find("over the whole input contract"), std::string::npos);
+    EXPECT_TRUE(wide.notes.empty()) << wide.notes[0];
 
     // The same problem whose generator has no contract shape.
     const fs::path tests = scratch.root / "problems/fixwide/tests.txt";
@@ -239,6 +240,11 @@ TEST(MutantsRun, ANarrowingOnlyLargeValuesShowIsFoundByInputsOverTheContract) {
         EXPECT_GT(r->fresh_reaching, 0u) << "fresh inputs reached it, none with a large value";
     }
     EXPECT_NE(format_mutants(plain).find("not told apart (no input reached large values there)"), std::string::npos)
+        << format_mutants(plain);
+    // Its contract lines gave nothing, and the report says so.
+    EXPECT_NE(format_mutants(plain).find("note: 200 of 200 contract generator lines gave no input (the first: "
+                                         "fixwide_gen_plain contract 1: exit status"),
+              std::string::npos)
         << format_mutants(plain);
 }
 
