@@ -224,8 +224,18 @@ void apply_legacy_folder(submission_record& sub, const legacy_submission& legacy
 
 namespace {
 
-// A package of the legacy version: its own static rules, its folders as its
-// expected verdicts, C++ built as the systems that take it build it.
+// What the legacy check says of a package it cannot take as it stands (a
+// program that is not one C++ file, test groups): not a fault of the
+// package, which a system of the legacy version may well take.
+bool beyond_the_legacy_check(const std::string& breach) {
+    const std::string limit = "handled here";
+    return breach.size() >= limit.size() && breach.compare(breach.size() - limit.size(), limit.size(), limit) == 0;
+}
+
+// A package of the legacy version: the rules our legacy packages are written
+// by, its folders as its expected verdicts, C++ built as the systems that
+// take it build it. What those rules do not cover (other languages, several
+// input validators, test groups) is refused before anything runs.
 problem_record check_legacy_package(const check_options& options, const fs::path& package) {
     problem_record record;
     problem_spec spec;
@@ -233,7 +243,19 @@ problem_record check_legacy_package(const check_options& options, const fs::path
     spec.folder = package.string();
     record.slug = spec.slug;
     std::vector<std::string> ignored; // the same breaches as the static rules name
-    for (const auto& breach : legacy_rule_breaches(package.string())) record.errors.push_back("format: " + breach);
+    for (const auto& breach : legacy_rule_breaches(package.string())) {
+        if (beyond_the_legacy_check(breach)) record.refusals.push_back(breach);
+        else record.errors.push_back("format: " + breach);
+    }
+    const std::string input_validator = legacy_program_source(package / "input_validators");
+    if (input_validator.empty() && record.refusals.empty())
+        record.refusals.push_back("input_validators: the check of a legacy package runs exactly one input validator, "
+                                  "one C++ file");
+    if (!record.refusals.empty()) {
+        record.refusals.push_back("(a legacy package is checked by the rules our own legacy packages are written by; "
+                                  "a package of the 2025-09 version is checked in any language)");
+        return record;
+    }
     read_legacy_problem_yaml(package.string(), spec, ignored);
     spec.legacy = true;
     if (spec.name.empty()) return record;
@@ -247,14 +269,7 @@ problem_record check_legacy_package(const check_options& options, const fs::path
     context.options.work_dir = (scratch / "work").string();
 
     std::vector<compile_job> jobs;
-    std::vector<std::string> validators = case_names(package / "input_validators", ".cpp");
-    if (validators.size() != 1) {
-        record.errors.push_back("input_validators: this check runs exactly one input validator, the package has " +
-                                std::to_string(validators.size()));
-        return record;
-    }
-    jobs.push_back({(package / "input_validators" / (validators[0] + ".cpp")).string(),
-                    program_path(context, spec.slug + "_input_validator"), legacy_flags});
+    jobs.push_back({input_validator, program_path(context, spec.slug + "_input_validator"), legacy_flags});
     if (spec.has_output_validator) {
         std::string source = legacy_program_source(package / "output_validators");
         if (source.empty()) return record; // a breach already

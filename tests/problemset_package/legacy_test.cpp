@@ -167,6 +167,16 @@ TEST(LegacyPackage, CheckRefusesAPlantedFaultWithTheReason) {
         {"a submission that does not compile",
          [](const fs::path& p) { write(p / "submissions/wrong_answer/fixsum_wrong.cpp", "int main() { return undeclared; }\n"); },
          "-std=gnu++23 -static"},
+        // What the rules of our own legacy packages do not cover is refused
+        // (status 2), not laid at the package's door.
+        {"a Python submission",
+         [](const fs::path& p) { write(p / "submissions/accepted/sum.py", "print(sum(map(int, input().split())))\n"); },
+         "refused: submissions/accepted/sum.py: only single .cpp programs are handled here"},
+        {"a second input validator",
+         [](const fs::path& p) {
+             fs::copy_file(p / "input_validators/fixsum_input_validator.cpp", p / "input_validators/again.cpp");
+         },
+         "refused: input_validators: the check of a legacy package runs exactly one input validator"},
     };
     scratch s;
     make_legacy_ready(s);
