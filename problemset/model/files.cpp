@@ -1,10 +1,13 @@
 #include "model/files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -42,6 +45,22 @@ bool write_atomic(const std::string& path, std::string_view content) {
         return false;
     }
     return true;
+}
+
+bool write_closed_on_exec(const std::string& path, std::string_view content, const std::string& mode_of) {
+    struct stat source {};
+    if (::stat(mode_of.c_str(), &source) != 0) return false;
+    ::unlink(path.c_str()); // a file of another mode, or one still open elsewhere, is not written through
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, source.st_mode & 07777);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, source.st_mode & 07777) == 0; // whatever the umask took away
+    for (size_t done = 0; ok && done < content.size();) {
+        ssize_t put = ::write(fd, content.data() + done, content.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        ok = put > 0;
+        if (ok) done += static_cast<size_t>(put);
+    }
+    return ::close(fd) == 0 && ok;
 }
 
 std::vector<repeated_file> repeated_files(const std::vector<std::string>& paths, file_reader read) {

@@ -18,12 +18,18 @@ std::optional<std::string> read_whole(const std::string& path);
 // below it, else as given.
 std::string shown_path(const std::string& path);
 
-// Writes under a temporary name in the same folder and renames: a reader (or
-// an interrupted run) sees the old file or the new one, never a part.
 // A regular file the process may execute.
 bool executable(const std::string& path);
 
+// Writes under a temporary name in the same folder and renames: a reader (or
+// an interrupted run) sees the old file or the new one, never a part.
 bool write_atomic(const std::string& path, std::string_view content);
+
+// Writes CONTENT to PATH (replacing it) with the permission bits of the file
+// MODE_OF, through a descriptor that no program started meanwhile by
+// another thread inherits: a script still open for writing in some other
+// process cannot be run ("Text file busy"). False when it cannot.
+bool write_closed_on_exec(const std::string& path, std::string_view content, const std::string& mode_of);
 
 // 64-bit FNV-1a as 16 hex digits.
 std::string hash_hex(std::string_view bytes);

@@ -20,8 +20,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <yaml-cpp/yaml.h>
@@ -290,31 +291,18 @@ void remove_quietly(const std::string& path) {
 }
 
 // Copies the files in, the package's constants put into each file that
-// names one (its permissions kept: a script stays executable).
+// names one, each with its permissions (a script stays executable). Written
+// closed on exec: the build scripts among them are run next, while other
+// workers start programs.
 bool copy_into(const std::map<std::string, std::string>& files, const fs::path& folder,
                const package_constants& constants, std::string& error) {
     std::error_code ec;
     for (const auto& [relative, source] : files) {
         fs::path target = folder / relative;
         fs::create_directories(target.parent_path(), ec);
-        fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-        if (!ec && !constants.empty()) {
-            auto bytes = read_whole(target.string());
-            if (!bytes) {
-                error = "cannot read " + relative + " in the build folder";
-                return false;
-            }
-            const std::string put = with_constants(*bytes, constants);
-            if (put != *bytes) {
-                std::ofstream out(target, std::ios::binary | std::ios::trunc);
-                if (!(out << put).flush()) {
-                    error = "cannot write " + relative + " into the build folder";
-                    return false;
-                }
-            }
-        }
-        if (ec) {
-            error = "cannot copy " + relative + " into the build folder: " + ec.message();
+        auto bytes = read_whole(source);
+        if (!bytes || !write_closed_on_exec(target.string(), with_constants(*bytes, constants), source)) {
+            error = "cannot copy " + relative + " into the build folder: " + std::strerror(errno);
             return false;
         }
     }

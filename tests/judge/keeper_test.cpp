@@ -95,6 +95,22 @@ TEST(Keeper, TheProgramRunsUnderRunKeeperAndGetsNoneOfItsDescriptors) {
     }
 }
 
+// A keeper lives on after the run it was started for, so nothing this
+// process had open when it started may stay open in it: a script that
+// another thread was writing then could never be run ("Text file busy"),
+// and a pipe's reader would wait for its end. Run as its own process (as
+// CTest runs each test), the run below starts the first keeper.
+TEST(Keeper, AKeeperHoldsNoneOfTheDescriptorsOpenWhenItStarted) {
+    const std::string path = testing::TempDir() + "half_written_script";
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0755); // not closed on exec, as a stream's is not
+    ASSERT_GE(fd, 0);
+    run_output r = run({"sh", "-c", "ls -l /proc/$PPID/fd; cat /proc/$PPID/comm"});
+    ::close(fd);
+    ASSERT_TRUE(r.exit.exited);
+    EXPECT_NE(r.out.find("run_keeper"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("half_written_script"), std::string::npos) << r.out;
+}
+
 TEST(Keeper, TheProgramsLimitsReachItThroughTheKeeper) {
     judge::child_limits limits;
     limits.cpu_seconds = 3;
