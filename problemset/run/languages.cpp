@@ -333,6 +333,12 @@ std::string build_once(const std::string& build_root, const std::string& name, B
     return error;
 }
 
+// Part of every key: raised when the way a build folder is made changes, so
+// that folders made the old way (and failures kept from then) are not taken
+// for the new. 2: the files are written closed on exec (before, a script
+// copied while a keeper started could fail to run, and that failure was kept).
+constexpr const char* build_layout = "layout 2\n";
+
 std::string identities(const std::vector<std::string>& needs) {
     std::string key;
     for (const auto& n : needs) key += compiler_identity(n) + "\n";
@@ -363,7 +369,8 @@ std::string constants_key(const package_constants& constants) {
 built_program build_scripts(const program_request& request, const std::map<std::string, std::string>& files,
                             const std::string& build_root) {
     built_program out;
-    const std::string name = "scripts-" + hash_hex("scripts\n" + files_key(files) + constants_key(request.constants));
+    const std::string name = "scripts-" + hash_hex(build_layout + std::string("scripts\n") + files_key(files) +
+                                                   constants_key(request.constants));
     const std::string folder = build_root + "/" + name;
     std::string error = build_once(build_root, name, [&](const std::string& into, bool& cached) -> std::string {
         std::string copy_error;
@@ -614,7 +621,7 @@ built_program build_program(const language_table& table, const program_request& 
         }
     }
 
-    const std::string key = "language " + lang->code + "\ncompile " + flags_text(lang->compile) +
+    const std::string key = build_layout + std::string("language ") + lang->code + "\ncompile " + flags_text(lang->compile) +
                             (mentions(lang->compile, "{memlim}") ? "\nmemory " + std::to_string(request.memory_mib) : "") +
                             "\nentry " + entry.file + " " + entry.name + "\n" + identities(lang->needs) +
                             files_key(files) + constants_key(request.constants);
