@@ -136,6 +136,7 @@ validator_call output_validator_call(check_context& context, const problem_spec&
 // verdict, and the check says whose fault it is.
 void judge_error(run_outcome& o, const problem_spec& spec, const std::string& program, const std::string& test_case,
                  const process_end& validator, const std::string& extra = "") {
+    o.record.judge_error = true;
     o.record.reason = "judge error: output validator " + describe_end(validator) + extra;
     o.judge_error = output_validator_name(spec) + " on " + program + ", " + test_case + ": " + describe_end(validator) +
                     " (42 or 43 expected)" + extra;
@@ -147,6 +148,7 @@ void too_many_passes(run_outcome& o, const problem_spec& spec, const std::string
                      int pass) {
     const std::string what = "the output validator asked for pass " + std::to_string(pass + 1) + " of at most " +
                              std::to_string(spec.validation_passes) + " (limits.validation_passes)";
+    o.record.judge_error = true;
     o.record.reason = "judge error: " + what;
     o.judge_error = output_validator_name(spec) + " on " + program + ", " + test_case + ": " + what;
 }

@@ -136,6 +136,11 @@ bool must_time_out(const expectation& e);
 // the judge's messages, one per run, for the message rule.
 void apply_expectation(submission_record& submission, const std::vector<std::string>& judge_messages);
 
+// A run on which the output validator failed has no verdict, so no
+// expectation holds on it: when there is one, the submission is not held
+// (the failure names the cases) and this returns true.
+bool fail_on_runs_without_a_verdict(submission_record& submission);
+
 // Verdict words of submissions.yaml; nullopt for anything else.
 std::optional<verdict> parse_verdict(const std::string& word);
 

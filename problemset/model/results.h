@@ -30,6 +30,11 @@ struct run_record {
     std::optional<uint64_t> messages_used;
     std::optional<uint64_t> message_limit;
     std::string reason;      // why it is not AC (first line of the judge's message, "exit status 1", ...)
+    // The output validator failed on this run (neither 42 nor 43, or a pass
+    // too many): the run has no verdict. `result` then says only what the
+    // submission's own end was (WA for a clean exit, else RTE), and no
+    // expectation is held on it.
+    bool judge_error = false;
 };
 
 // permitted / required / message of submissions.yaml; empty lists mean unset.

@@ -51,10 +51,21 @@ std::string verdict_list_text(const std::vector<verdict>& list) {
 
 } // namespace
 
+bool fail_on_runs_without_a_verdict(submission_record& submission) {
+    std::string cases;
+    for (const auto& run : submission.runs)
+        if (run.judge_error) cases += (cases.empty() ? "" : ", ") + run.test_case;
+    if (cases.empty()) return false;
+    submission.held = false;
+    submission.failure = "no verdict on " + cases + " (the output validator failed there): not judged";
+    return true;
+}
+
 void apply_expectation(submission_record& submission, const std::vector<std::string>& judge_messages) {
     const expectation& e = submission.expected;
     submission.held = true;
     submission.failure.clear();
+    if (fail_on_runs_without_a_verdict(submission)) return;
     if (!e.permitted.empty()) {
         // Every case outside permitted is named: a fault of a main solver
         // shows on all the cases it breaks, and the setter needs them all.

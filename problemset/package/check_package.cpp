@@ -207,6 +207,7 @@ expectation legacy_timing(verdict v) {
 void apply_legacy_folder(submission_record& sub, const legacy_submission& legacy) {
     sub.held = true;
     sub.failure.clear();
+    if (fail_on_runs_without_a_verdict(sub)) return;
     verdict ended = legacy_run_verdict(sub.runs);
     if (ended == legacy.expected) return;
     sub.held = false;

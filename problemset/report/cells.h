@@ -67,14 +67,20 @@ inline std::string cell_value(const run_record& run, bool interactive) {
     return "";
 }
 
+// The run's verdict as the reports write it; "JE" where the output validator
+// failed, since the run then has no verdict of its own.
+inline std::string run_word(const run_record& run) { return run.judge_error ? "JE" : verdict_word(run.result); }
+
 inline std::string cell_text(const run_record& run, bool interactive) {
     std::string value = cell_value(run, interactive);
-    return value.empty() ? verdict_word(run.result) : verdict_word(run.result) + " " + value;
+    return value.empty() ? run_word(run) : run_word(run) + " " + value;
 }
 
-// A cell breaks the expectation when its verdict is not permitted. The other
-// rules (required, message) are about the whole submission, not one cell.
+// A cell breaks the expectation when its verdict is not permitted, or when
+// it has none (a judge error). The other rules (required, message) are about
+// the whole submission, not one cell.
 inline bool breaks_expectation(const run_record& run, const expectation& expected) {
+    if (run.judge_error) return true;
     if (expected.permitted.empty()) return false;
     return std::find(expected.permitted.begin(), expected.permitted.end(), run.result) ==
            expected.permitted.end();

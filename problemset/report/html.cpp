@@ -418,13 +418,14 @@ std::string verdict_legend() {
            "<span class=\"swatch\" style=\"background:#f6aaa4\">WA</span>wrong answer"
            "<span class=\"swatch\" style=\"background:#ffcf8a\">TLE</span>time limit"
            "<span class=\"swatch\" style=\"background:#d8bdea\">RTE</span>run-time error"
+           "<span class=\"swatch\">JE</span>no verdict: the output validator failed"
            "<span class=\"swatch broke\">&nbsp;</span>verdict outside the permitted ones</p>\n";
 }
 
 std::string grid_cell(const problem_record& problem, const submission_record& submission, const run_record* run) {
     if (!run) return "<td class=\"cell none\">&ndash;</td>";
     const bool broke = breaks_expectation(*run, submission.expected);
-    std::string tip = submission.program + " on " + run->test_case + ": " + verdict_word(run->result) + ", CPU " +
+    std::string tip = submission.program + " on " + run->test_case + ": " + run_word(*run) + ", CPU " +
                       cell_seconds(run->cpu_seconds) + " s, wall " + cell_seconds(run->wall_seconds) + " s";
     if (run->messages_used) tip += ", " + std::to_string(*run->messages_used) + " messages";
     if (run->message_limit) tip += " of L = " + std::to_string(*run->message_limit);

@@ -172,18 +172,20 @@ std::string submission_key(const problem_record& problem) {
 // The cells marked in the table, with the judge's or the system's reason.
 std::string unexpected_verdicts(const problem_record& problem) {
     std::string out;
+    bool no_verdict = false;
     for (size_t c = 0; c < problem.submissions.size(); ++c) {
         const submission_record& submission = problem.submissions[c];
         for (const run_record& run : submission.runs) {
             if (!breaks_expectation(run, submission.expected)) continue;
-            out += "  " + column_key(c) + " " + submission.program + " on " + run.test_case + ": " +
-                   verdict_word(run.result);
+            no_verdict = no_verdict || run.judge_error;
+            out += "  " + column_key(c) + " " + submission.program + " on " + run.test_case + ": " + run_word(run);
             if (!run.reason.empty()) out += " (" + run.reason + ")";
             out += "\n";
         }
     }
     if (out.empty()) return out;
-    return std::string(1, broken_mark) + " verdicts outside permitted:\n" + out;
+    return std::string(1, broken_mark) + " verdicts outside permitted" +
+           (no_verdict ? " (JE: none, the output validator failed)" : "") + ":\n" + out;
 }
 
 std::string validation_text(const problem_record& problem) {

@@ -174,6 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
                           p.replace("output_validator/validator.py", "signal.SIG_IGN", "signal.SIG_DFL");
                       },
                       {"output_validator on wrong_answer/stops_reading.c", "SIGPIPE", "(42 or 43 expected)"}},
+        // A validator that fails where the answer is wrong gives those runs
+        // no verdict: they are JE, and a wrong answer that must be WA is not
+        // held on them.
+        planted_fault{"OutputValidatorFailingOnWrongAnswers", "guess",
+                      [](const package_copy& p) {
+                          p.replace("output_validator/validator.py", "    if x != page:\n",
+                                    "    if x != page:\n        raise RuntimeError(\"a fault of the judge\")\n");
+                      },
+                      {"short_range.cpp on secret/03-linear-just-fits: JE (judge error: output validator exit status 1)",
+                       "FAILED: folder wrong_answer: no verdict on"}},
         planted_fault{"MultiPassValidatorNeverAskingForPassTwo", "multipass",
                       [](const package_copy& p) {
                           p.replace("output_validator/validator.cpp", "feedback_dir + \"nextpass.in\"", "feedback_dir + \"nextpass.not\"");
