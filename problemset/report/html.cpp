@@ -39,6 +39,9 @@ std::string verdict_class(verdict v) {
     return "";
 }
 
+// A run's colour: its verdict's, or none of them where it has no verdict.
+std::string run_class(const run_record& run) { return run.judge_error ? "je" : verdict_class(run.result); }
+
 const char* style = R"(
 body { font: 14px/1.45 system-ui, -apple-system, "Segoe UI", Roboto, sans-serif; color: #1d2329;
        margin: 24px auto; max-width: 1360px; padding: 0 16px; background: #fff; }
@@ -71,6 +74,7 @@ td.ac { background: #bfe5bd; }
 td.wa { background: #f6aaa4; }
 td.tle { background: #ffcf8a; }
 td.rte { background: #d8bdea; }
+td.je { background: #d5d9de; }
 td.none { background: #eef0f2; color: #8a939c; }
 td.broke { border: 3px solid #111; font-weight: 700; }
 tr.foot td { text-align: center; font-size: 12px; padding: 2px 4px; }
@@ -93,6 +97,7 @@ svg .bar-ac { fill: #4caf50; }
 svg .bar-wa { fill: #e53935; }
 svg .bar-tle { fill: #fb8c00; }
 svg .bar-rte { fill: #8e44ad; }
+svg .bar-je { fill: #8a939c; }
 svg .bar-broke { stroke: #111; stroke-width: 2.5; }
 svg .limit-line { stroke: #c62828; stroke-width: 1.5; stroke-dasharray: 6 3; }
 svg .limit-label { font-size: 10px; fill: #c62828; }
@@ -278,9 +283,9 @@ std::string messages_chart(const submission_record& submission, size_t column) {
         bar.label = std::to_string(i + 1);
         if (run.messages_used && run.message_limit && *run.message_limit > 0)
             bar.value = static_cast<double>(*run.messages_used) / static_cast<double>(*run.message_limit) * 100.0;
-        bar.css = verdict_class(run.result);
+        bar.css = run_class(run);
         bar.broke = breaks_expectation(run, submission.expected);
-        bar.tip = std::to_string(i + 1) + ". " + run.test_case + ": " + verdict_word(run.result);
+        bar.tip = std::to_string(i + 1) + ". " + run.test_case + ": " + run_word(run);
         if (run.messages_used) bar.tip += ", " + std::to_string(*run.messages_used) + " messages";
         if (run.message_limit) bar.tip += " of L = " + std::to_string(*run.message_limit);
         if (bar.value) bar.tip += " (" + percent(*bar.value) + ")";
@@ -318,7 +323,7 @@ std::string cpu_chart(const problem_record& problem) {
             bar.value = slowest->cpu_seconds;
             bar.css = verdict_class(slowest->result);
             bar.tip = submission.program + ": slowest " + cell_seconds(slowest->cpu_seconds) + " s on " +
-                      slowest->test_case + " (" + verdict_word(slowest->result) + ")";
+                      slowest->test_case + " (" + run_word(*slowest) + ")";
         }
         for (const run_record& run : submission.runs) {
             bar.dots.push_back(run.cpu_seconds);
@@ -418,7 +423,7 @@ std::string verdict_legend() {
            "<span class=\"swatch\" style=\"background:#f6aaa4\">WA</span>wrong answer"
            "<span class=\"swatch\" style=\"background:#ffcf8a\">TLE</span>time limit"
            "<span class=\"swatch\" style=\"background:#d8bdea\">RTE</span>run-time error"
-           "<span class=\"swatch\">JE</span>no verdict: the output validator failed"
+           "<span class=\"swatch\" style=\"background:#d5d9de\">JE</span>no verdict: the output validator failed"
            "<span class=\"swatch broke\">&nbsp;</span>verdict outside the permitted ones</p>\n";
 }
 
@@ -431,7 +436,7 @@ std::string grid_cell(const problem_record& problem, const submission_record& su
     if (run->message_limit) tip += " of L = " + std::to_string(*run->message_limit);
     if (!run->reason.empty()) tip += "\n" + run->reason;
     if (broke) tip += "\nnot permitted";
-    return "<td class=\"cell " + verdict_class(run->result) + (broke ? " broke" : "") + "\" title=\"" + escape(tip) +
+    return "<td class=\"cell " + run_class(*run) + (broke ? " broke" : "") + "\" title=\"" + escape(tip) +
            "\">" + escape(cell_text(*run, problem.interactive)) + "</td>";
 }
 
@@ -521,7 +526,7 @@ std::string unexpected_list(const problem_record& problem) {
         for (const run_record& run : submission.runs) {
             if (!breaks_expectation(run, submission.expected)) continue;
             items += "<li><b>" + column_key(c) + "</b> <code>" + escape(submission.program) + "</code> on <code>" +
-                     escape(run.test_case) + "</code>: " + verdict_word(run.result);
+                     escape(run.test_case) + "</code>: " + run_word(run);
             if (!run.reason.empty()) items += " <span class=\"muted\">(" + escape(run.reason) + ")</span>";
             items += "</li>\n";
         }
