@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <set>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -72,6 +73,12 @@ void prepare_test_data(check_context& context, const problem_spec& spec, problem
 
 check_context::check_context(const check_options& given) : options(given), cores(usable_cores()) {
     if (options.jobs <= 0) options.jobs = static_cast<int>(cores.size());
+    // Worker i runs on the i-th of these cores. Checks that run at the same
+    // time (two on one machine, the test suites side by side) would all put
+    // their first workers on the first cores, several busy runs to a core
+    // while the others idle, until a spinning run met its wall-clock guard
+    // before its CPU limit: each process starts the round at a core of its own.
+    std::rotate(cores.begin(), cores.begin() + static_cast<long>(static_cast<size_t>(::getpid()) % cores.size()), cores.end());
     progress_init(line, options.quiet);
 }
 
