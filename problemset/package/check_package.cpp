@@ -248,8 +248,13 @@ problem_record check_legacy_package(const check_options& options, const fs::path
         if (beyond_the_legacy_check(breach)) record.refusals.push_back(breach);
         else record.errors.push_back("format: " + breach);
     }
+    // Several validators are beyond this check; none at all is the
+    // package's fault, which the rules above named.
     const std::string input_validator = legacy_program_source(package / "input_validators");
-    if (input_validator.empty() && record.refusals.empty())
+    std::error_code ec;
+    const bool any_validator = fs::is_directory(package / "input_validators", ec) &&
+                               !fs::is_empty(package / "input_validators", ec);
+    if (input_validator.empty() && record.refusals.empty() && any_validator)
         record.refusals.push_back("input_validators: the check of a legacy package runs exactly one input validator, "
                                   "one C++ file");
     if (!record.refusals.empty()) {
@@ -257,6 +262,7 @@ problem_record check_legacy_package(const check_options& options, const fs::path
                                   "a package of the 2025-09 version is checked in any language)");
         return record;
     }
+    if (input_validator.empty()) return record;
     read_legacy_problem_yaml(package.string(), spec, ignored);
     spec.legacy = true;
     if (spec.name.empty()) return record;
@@ -264,7 +270,6 @@ problem_record check_legacy_package(const check_options& options, const fs::path
 
     check_context context(options);
     fs::path scratch = fs::path(options.work_dir) / "package-check" / spec.slug;
-    std::error_code ec;
     fs::remove_all(scratch, ec);
     context.options.bin_dir = (scratch / "bin").string();
     context.options.work_dir = (scratch / "work").string();
