@@ -177,7 +177,8 @@ void read_legacy_problem_yaml(const std::string& folder, problem_spec& spec, std
                                                       : ", but there is no output_validators folder"));
 }
 
-std::vector<legacy_submission> read_legacy_submissions(const std::string& folder, std::vector<std::string>& breaches) {
+std::vector<legacy_submission> read_legacy_submissions(const std::string& folder, std::vector<std::string>& breaches,
+                                                       std::vector<std::string>& beyond) {
     std::vector<legacy_submission> found;
     fs::path dir = fs::path(folder) / "submissions";
     std::error_code ec;
@@ -210,7 +211,7 @@ std::vector<legacy_submission> read_legacy_submissions(const std::string& folder
             if (fs::is_regular_file(file, ec) && file.extension() == ".cpp")
                 found.push_back({rel, v});
             else
-                breaches.push_back("submissions/" + rel + ": only single .cpp programs are handled here");
+                beyond.push_back("submissions/" + rel + ": only single .cpp programs are handled here");
         }
     }
     if (std::none_of(found.begin(), found.end(), [](const auto& s) { return s.expected == verdict::AC; }))
@@ -234,7 +235,7 @@ void check_legacy_cases(rule_checker& c, const std::string& kind, bool interacti
         std::string file = entry.path().filename().string();
         std::string rel = "data/" + kind + "/" + file;
         if (!entry.is_regular_file()) {
-            c.breach(rel, "test groups in subfolders are not handled here");
+            c.beyond_check(rel, "test groups in subfolders are not handled here");
             continue;
         }
         std::string extension = entry.path().extension().string();
@@ -277,7 +278,7 @@ void check_legacy_programs(rule_checker& c, const std::string& folder, bool need
             folder_of_one = sources == 1 && others == 0;
         }
         if (!single_file && !folder_of_one)
-            c.breach(c.rel(entry.path()), "only a single .cpp program, or a folder holding one, is handled here");
+            c.beyond_check(c.rel(entry.path()), "only a single .cpp program, or a folder holding one, is handled here");
     }
     if (programs == 0) c.breach(folder, "no program");
 }
@@ -288,7 +289,7 @@ bool legacy_exempt_from_text_rules(const std::string&) { return false; }
 
 } // namespace
 
-std::vector<std::string> legacy_rule_breaches(const std::string& folder) {
+std::vector<std::string> legacy_rule_breaches(const std::string& folder, std::vector<std::string>& beyond) {
     rule_checker c;
     c.root = fs::path(folder).lexically_normal();
     if (c.root.filename().empty()) c.root = c.root.parent_path();
@@ -325,9 +326,10 @@ std::vector<std::string> legacy_rule_breaches(const std::string& folder) {
     check_legacy_cases(c, "secret", spec.interactive);
     check_legacy_programs(c, "input_validators", true);
     check_legacy_programs(c, "output_validators", false);
-    read_legacy_submissions(c.root.string(), c.breaches);
+    read_legacy_submissions(c.root.string(), c.breaches, c.beyond);
     check_portable_submissions(c);
     check_identical_inputs(c);
+    beyond.insert(beyond.end(), c.beyond.begin(), c.beyond.end());
     return c.breaches;
 }
 

@@ -100,7 +100,10 @@ struct legacy_submission {
     std::string path; // "wrong_answer/x.cpp"
     verdict expected = verdict::AC;
 };
-std::vector<legacy_submission> read_legacy_submissions(const std::string& folder, std::vector<std::string>& breaches);
+// What the legacy check cannot run (a program that is not one C++ file)
+// goes to BEYOND, apart from the package's own faults.
+std::vector<legacy_submission> read_legacy_submissions(const std::string& folder, std::vector<std::string>& breaches,
+                                                       std::vector<std::string>& beyond);
 
 // The verdict folders of the legacy format and their verdicts.
 bool legacy_folder_verdict(const std::string& folder, verdict& v);
@@ -113,7 +116,9 @@ verdict legacy_run_verdict(const std::vector<run_record>& runs);
 // Every breach of the legacy format's static rules in the package folder:
 // problem.yaml's keys, the folders (problem_statement/, output_validators/,
 // only sample/ and secret/ in data/), cases with their .ans, interaction
-// logs, verdict folders and no submissions.yaml. "path: what" each.
-std::vector<std::string> legacy_rule_breaches(const std::string& folder);
+// logs, verdict folders and no submissions.yaml. "path: what" each. What the
+// legacy check does not cover (programs that are not one C++ file, test
+// groups) goes to BEYOND instead: not a fault of the package.
+std::vector<std::string> legacy_rule_breaches(const std::string& folder, std::vector<std::string>& beyond);
 
 } // namespace problemset

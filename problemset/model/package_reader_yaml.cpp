@@ -1,12 +1,11 @@
 // The small readers every YAML file of a package shares, and the format's
 // rule for names that count as absent.
 #include "model/package_reader_parts.h"
+#include "model/files.h"
 #include "model/rule_checker.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -30,11 +29,9 @@ std::optional<YAML::Node> load_package_yaml(const std::string& path, const yaml_
                                             const package_constants* constants) {
     try {
         if (!constants || constants->empty()) return YAML::LoadFile(path);
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw YAML::BadFile(path);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return YAML::Load(with_constants(text.str(), *constants));
+        auto text = read_whole(path);
+        if (!text) throw YAML::BadFile(path);
+        return YAML::Load(with_constants(*text, *constants));
     } catch (const YAML::BadFile&) {
         out.file_fault(level, "cannot be read");
     } catch (const YAML::Exception& e) {

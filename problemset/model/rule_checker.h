@@ -13,8 +13,10 @@ namespace problemset {
 struct rule_checker {
     std::filesystem::path root;
     std::vector<std::string> breaches;
+    std::vector<std::string> beyond; // what the check does not cover, which is no breach
 
     void breach(const std::string& path, const std::string& what) { breaches.push_back(path + ": " + what); }
+    void beyond_check(const std::string& path, const std::string& what) { beyond.push_back(path + ": " + what); }
     std::string rel(const std::filesystem::path& p) const { return p.lexically_relative(root).generic_string(); }
 };
 

@@ -225,14 +225,6 @@ void apply_legacy_folder(submission_record& sub, const legacy_submission& legacy
 
 namespace {
 
-// What the legacy check says of a package it cannot take as it stands (a
-// program that is not one C++ file, test groups): not a fault of the
-// package, which a system of the legacy version may well take.
-bool beyond_the_legacy_check(const std::string& breach) {
-    const std::string limit = "handled here";
-    return breach.size() >= limit.size() && breach.compare(breach.size() - limit.size(), limit.size(), limit) == 0;
-}
-
 // A package of the legacy version: the rules our legacy packages are written
 // by, its folders as its expected verdicts, C++ built as the systems that
 // take it build it. What those rules do not cover (other languages, several
@@ -244,10 +236,10 @@ problem_record check_legacy_package(const check_options& options, const fs::path
     spec.folder = package.string();
     record.slug = spec.slug;
     std::vector<std::string> ignored; // the same breaches as the static rules name
-    for (const auto& breach : legacy_rule_breaches(package.string())) {
-        if (beyond_the_legacy_check(breach)) record.refusals.push_back(breach);
-        else record.errors.push_back("format: " + breach);
-    }
+    // What the check does not cover is refused, not laid at the package's
+    // door: a system of the legacy version may well take it.
+    for (const auto& breach : legacy_rule_breaches(package.string(), record.refusals))
+        record.errors.push_back("format: " + breach);
     // Several validators are beyond this check; none at all is the
     // package's fault, which the rules above named.
     const std::string input_validator = legacy_program_source(package / "input_validators");
@@ -281,7 +273,7 @@ problem_record check_legacy_package(const check_options& options, const fs::path
         if (source.empty()) return record; // a breach already
         jobs.push_back({source, program_path(context, spec.slug + "_output_validator"), legacy_flags});
     }
-    std::vector<legacy_submission> legacy_submissions = read_legacy_submissions(package.string(), ignored);
+    std::vector<legacy_submission> legacy_submissions = read_legacy_submissions(package.string(), ignored, ignored);
     for (const auto& sub : legacy_submissions) {
         jobs.push_back({(package / "submissions" / sub.path).string(), program_path(context, sub.path), legacy_flags});
         spec.submissions.push_back({sub.path, legacy_timing(sub.expected), 0});
