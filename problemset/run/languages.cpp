@@ -357,8 +357,7 @@ std::string files_key(const std::map<std::string, std::string>& files) {
     return key;
 }
 
-// The constants as part of a key (nothing without any: the keys of builds
-// made before constants were put in stay as they were).
+// The constants as part of a key (nothing without any).
 std::string constants_key(const package_constants& constants) {
     std::string key;
     for (const auto& [name, value] : constants) key += "constant " + name + "=" + hash_hex(value) + "\n";
